@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+
+#include "service/ServiceRequest.h"
+
+class KuveroModelLocator;
+class ViewStack;
+
+// The application object: owns the view stack with the home screen at its
+// bottom and fetches, once per run, the three data sets later screens show
+// without asking again (first catalogue page, latest recipes, first glossary
+// page). It holds no data itself.
+class MyKuvero : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MyKuvero(QObject *parent = nullptr);
+    ~MyKuvero() override;
+
+    // The first layout is complete: send the three start-up requests.
+    void applicationComplete();
+
+    ViewStack *viewStack() const { return m_viewStack; }
+
+    static constexpr int kApplicationDpi = 160;
+    static constexpr int kSplashMinimumMs = 5000;
+
+private:
+    void getAllRecipes_resultHandler(const Reply &reply);
+    void getAllRecipes_faultHandler();
+    void getLatestKuveroesService_resultHandler(const Reply &reply);
+    void getLatestKuveroesService_faultHandler();
+    void fetchGlossaryService_resultHandler(const Reply &reply);
+    void fetchGlossaryService_faultHandler();
+
+    KuveroModelLocator *kuveroModelLocator;
+    ViewStack *m_viewStack;
+    ServiceRequest *getAllRecipes;
+    ServiceRequest *getLatestKuveroesService;
+    ServiceRequest *fetchGlossaryService;
+};

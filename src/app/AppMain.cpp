@@ -1,0 +1,82 @@
+#include "app/AppMain.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtWebView/QtWebView>
+#include <unistd.h>
+
+#include "MyKuvero.h"
+#include "app/Density.h"
+#include "app/AppWiring.h"
+#include "app/SelfTest.h"
+#include "app/Splash.h"
+#include "common/MyKuveroUrlConstant.h"
+#include "platform/PicturePicker.h"
+#include "platform/Platform.h"
+#include "platform/SettingsStore.h"
+#include "platform/UrlOpener.h"
+
+// The QML module is linked statically.
+Q_IMPORT_QML_PLUGIN(MyKuveroPlugin)
+
+int mykuveroMain(int argc, char *argv[])
+{
+    // The desktop web view is Chromium, which will not start as root with its
+    // sandbox on; CI runs as root. Normal users keep the sandbox.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QtWebView::initialize();
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("MyKuvero"));
+    QGuiApplication::setApplicationName(QStringLiteral("MyKuvero"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption serviceUrl(QStringLiteral("service-url"), QStringLiteral("Service base URL, ending in /."),
+                                        QStringLiteral("url"));
+    const QCommandLineOption selfTest(QStringLiteral("self-test"),
+                                      QStringLiteral("Walk every screen and exit non-zero on any QML warning."));
+    const QCommandLineOption splashMs(QStringLiteral("splash-ms"), QStringLiteral("Minimum splash time in ms."),
+                                      QStringLiteral("ms"), QString::number(MyKuvero::kSplashMinimumMs));
+    parser.addOptions({serviceUrl, selfTest, splashMs});
+    parser.process(app);
+
+    if (parser.isSet(serviceUrl)) {
+        QString url = parser.value(serviceUrl);
+        if (!url.endsWith(QLatin1Char('/')))
+            url += QLatin1Char('/');
+        MyKuveroUrlConstant::setURL(url);
+    }
+
+    if (parser.isSet(selfTest))
+        SelfTest::install();
+
+    QSettingsStore settings;
+    DesktopUrlOpener urlOpener;
+    DialogPicturePicker picker;
+    Platform::setSettings(&settings);
+    Platform::setUrlOpener(&urlOpener);
+    Platform::setPicturePicker(&picker);
+    AppWiring::installSocialClient(&app);
+
+    Density::instance()->adaptToScreen();
+    MyKuvero kuvero;
+
+    QQmlApplicationEngine engine;
+    Splash::instance()->setMinimumMs(parser.value(splashMs).toInt());
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/MyKuvero/qml/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+
+    // The first layout is complete once the event loop turns.
+    QTimer::singleShot(0, &kuvero, &MyKuvero::applicationComplete);
+
+    if (parser.isSet(selfTest))
+        return SelfTest::run(engine, *kuvero.viewStack());
+    return app.exec();
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import QtWebView
+import MyKuvero
+
+// One sign-in web view, placed at its viewport (window pixels).
+Item {
+    id: root
+    property var webView
+    x: webView ? webView.viewport.x : 0
+    y: webView ? webView.viewport.y : 0
+    width: webView ? webView.viewport.width : 0
+    height: webView ? webView.viewport.height : 0
+
+    WebView {
+        anchors.fill: parent
+        url: root.webView ? root.webView.url : ""
+        onUrlChanged: if (root.webView) root.webView.reportUrl(url)
+    }
+}

@@ -1,0 +1,74 @@
+#include "service/ServiceRequest.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include "common/MyKuveroUrlConstant.h"
+#include "service/Network.h"
+
+ServiceRequest::ServiceRequest(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ServiceRequest::~ServiceRequest()
+{
+    // A screen that is gone takes its requests with it: no late callbacks.
+    for (QNetworkReply *reply : std::as_const(m_pending)) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+QByteArray ServiceRequest::percentEncode(const QString &value)
+{
+    // QByteArray::toPercentEncoding leaves exactly A-Z a-z 0-9 - . _ ~ alone.
+    return value.toUtf8().toPercentEncoding();
+}
+
+QByteArray ServiceRequest::address(const QString &endpoint, const Query &query)
+{
+    QByteArray out = MyKuveroUrlConstant::URL().toUtf8() + endpoint.toUtf8();
+    if (query.isEmpty())
+        return out;
+    out += '?';
+    bool first = true;
+    for (const auto &[key, value] : query) {
+        if (!first)
+            out += '&';
+        first = false;
+        if (key.isEmpty() && value.isEmpty())
+            continue;
+        out += percentEncode(key) + '=' + percentEncode(value);
+    }
+    return out;
+}
+
+void ServiceRequest::send(const QString &endpoint, const Query &query)
+{
+    m_lastAddress = address(endpoint, query);
+    QNetworkRequest request(QUrl::fromEncoded(m_lastAddress, QUrl::StrictMode));
+    request.setTransferTimeout(Network::transferTimeoutMs());
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    QNetworkReply *reply = Network::manager()->get(request);
+    m_pending.append(reply);
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
+        if (received > Network::kMaxReplyBytes || total > Network::kMaxReplyBytes)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+}
+
+void ServiceRequest::finish(QNetworkReply *reply)
+{
+    m_pending.removeOne(reply);
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+        emit fault();
+        return;
+    }
+    emit result(Reply::decode(reply->readAll()));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+#include "service/Reply.h"
+
+class QNetworkReply;
+
+// One named request of a screen, reused for every request of its kind.
+// send() builds base URL + endpoint + "?" + key=value pairs in order, each
+// value percent-encoded (RFC 3986 unreserved characters stay); the bytes go to
+// the wire unchanged. Every send ends in exactly one result() or fault().
+class ServiceRequest : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Query = QList<QPair<QString, QString>>;
+
+    explicit ServiceRequest(QObject *parent = nullptr);
+    ~ServiceRequest() override;
+
+    void send(const QString &endpoint, const Query &query = {});
+
+    // An empty key with an empty value adds an empty pair ("?&a=1").
+    static QByteArray address(const QString &endpoint, const Query &query);
+    static QByteArray percentEncode(const QString &value);
+
+    QByteArray lastAddress() const { return m_lastAddress; }
+    int pendingCount() const { return int(m_pending.size()); }
+
+signals:
+    void result(const Reply &reply);
+    void fault();
+
+private:
+    void finish(QNetworkReply *reply);
+
+    QList<QNetworkReply *> m_pending;
+    QByteArray m_lastAddress;
+};

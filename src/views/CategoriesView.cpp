@@ -1,0 +1,6 @@
+#include "views/CategoriesView.h"
+
+CategoriesView::CategoriesView(QObject *parent)
+    : View(parent)
+{
+}

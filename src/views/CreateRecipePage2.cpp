@@ -1,0 +1,6 @@
+#include "views/CreateRecipePage2.h"
+
+CreateRecipePage2::CreateRecipePage2(QObject *parent)
+    : View(parent)
+{
+}

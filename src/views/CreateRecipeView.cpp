@@ -1,0 +1,6 @@
+#include "views/CreateRecipeView.h"
+
+CreateRecipeView::CreateRecipeView(QObject *parent)
+    : View(parent)
+{
+}

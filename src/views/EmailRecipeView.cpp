@@ -1,0 +1,6 @@
+#include "views/EmailRecipeView.h"
+
+EmailRecipeView::EmailRecipeView(QObject *parent)
+    : View(parent)
+{
+}

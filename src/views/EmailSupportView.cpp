@@ -1,0 +1,6 @@
+#include "views/EmailSupportView.h"
+
+EmailSupportView::EmailSupportView(QObject *parent)
+    : View(parent)
+{
+}

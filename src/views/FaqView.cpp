@@ -1,0 +1,6 @@
+#include "views/FaqView.h"
+
+FaqView::FaqView(QObject *parent)
+    : View(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "views/GlossaryDetailView.h"
+
+GlossaryDetailView::GlossaryDetailView(QObject *parent)
+    : View(parent)
+{
+}

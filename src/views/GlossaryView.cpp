@@ -1,0 +1,6 @@
+#include "views/GlossaryView.h"
+
+GlossaryView::GlossaryView(QObject *parent)
+    : View(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "views/LatestKuveroView.h"
+
+LatestKuveroView::LatestKuveroView(QObject *parent)
+    : View(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "views/LatestRecipeDetailView.h"
+
+LatestRecipeDetailView::LatestRecipeDetailView(QObject *parent)
+    : View(parent)
+{
+}

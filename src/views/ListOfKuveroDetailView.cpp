@@ -1,0 +1,6 @@
+#include "views/ListOfKuveroDetailView.h"
+
+ListOfKuveroDetailView::ListOfKuveroDetailView(QObject *parent)
+    : View(parent)
+{
+}

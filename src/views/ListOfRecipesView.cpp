@@ -1,0 +1,6 @@
+#include "views/ListOfRecipesView.h"
+
+ListOfRecipesView::ListOfRecipesView(QObject *parent)
+    : View(parent)
+{
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import MyKuvero
+
+Screen {
+    id: screen
+    objectName: "ListOfRecipesView"
+}

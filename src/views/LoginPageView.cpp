@@ -1,0 +1,6 @@
+#include "views/LoginPageView.h"
+
+LoginPageView::LoginPageView(QObject *parent)
+    : View(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "views/LoginUserView.h"
+
+LoginUserView::LoginUserView(QObject *parent)
+    : View(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "views/NewHomeView.h"
+
+NewHomeView::NewHomeView(QObject *parent)
+    : View(parent)
+{
+}

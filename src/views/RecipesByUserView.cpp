@@ -1,0 +1,6 @@
+#include "views/RecipesByUserView.h"
+
+RecipesByUserView::RecipesByUserView(QObject *parent)
+    : View(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "views/RegisterNewUserView.h"
+
+RegisterNewUserView::RegisterNewUserView(QObject *parent)
+    : View(parent)
+{
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class View;
+
+// Every screen kind: how to make it, whether it stays alive while covered,
+// and its layout. Adding a screen is one line in ScreenRegistry.cpp.
+namespace ScreenRegistry {
+struct Screen
+{
+    const char *kind;
+    View *(*make)();
+    bool keptAlive;
+};
+
+const Screen *find(const QString &kind);
+bool keptAlive(const QString &kind);
+QUrl layout(const QString &kind);
+QStringList kinds();
+} // namespace ScreenRegistry

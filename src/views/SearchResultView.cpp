@@ -1,0 +1,6 @@
+#include "views/SearchResultView.h"
+
+SearchResultView::SearchResultView(QObject *parent)
+    : View(parent)
+{
+}

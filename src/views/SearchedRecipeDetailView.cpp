@@ -1,0 +1,6 @@
+#include "views/SearchedRecipeDetailView.h"
+
+SearchedRecipeDetailView::SearchedRecipeDetailView(QObject *parent)
+    : View(parent)
+{
+}

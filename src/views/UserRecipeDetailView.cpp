@@ -1,0 +1,6 @@
+#include "views/UserRecipeDetailView.h"
+
+UserRecipeDetailView::UserRecipeDetailView(QObject *parent)
+    : View(parent)
+{
+}

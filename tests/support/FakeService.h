@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QQueue>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+// A scripted HTTP service on 127.0.0.1 for tests. It records every raw
+// request line (and body), answers from a script per path, and can hold
+// replies until the test releases them, so a test picks the order in which
+// replies arrive. Constructing one points the app's base URL at it.
+class FakeService : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Answer
+    {
+        enum Kind { Body, Status, CloseMidReply, NoAnswer };
+        Kind kind = Body;
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/xml; charset=utf-8";
+        QList<QPair<QByteArray, QByteArray>> headers;
+    };
+
+    struct Request
+    {
+        QByteArray line;   // "GET /fetch_recipes?page=2 HTTP/1.1"
+        QByteArray method;
+        QByteArray target; // "/fetch_recipes?page=2", exactly as sent
+        QByteArray path;   // "fetch_recipes", no leading "/" and no query
+        QByteArray query;  // "page=2"
+        QMap<QByteArray, QByteArray> headers; // lower-case names
+        QByteArray body;
+    };
+
+    explicit FakeService(QObject *parent = nullptr);
+    ~FakeService() override;
+
+    QString baseUrl() const;
+    quint16 port() const;
+
+    // Scripts. A key is a path ("fetch_recipes") or a path with its query
+    // ("search_recipe?name=Ayam"); the longer match wins. once() answers are
+    // used up first, in order; always() answers every request after that.
+    void always(const QByteArray &key, const Answer &answer);
+    void once(const QByteArray &key, const Answer &answer);
+    static Answer xml(const QByteArray &body);
+    static Answer text(const QByteArray &body); // a bare text line
+    static Answer empty();
+    static Answer status(int code);
+    static Answer closeMidReply();
+
+    // Shorthands for always(key, ...).
+    void replyXml(const QByteArray &key, const QByteArray &body) { always(key, xml(body)); }
+    void replyText(const QByteArray &key, const QByteArray &body) { always(key, text(body)); }
+
+    // Holding: while on, answers wait until released (in any order).
+    void setHolding(bool holding);
+    int heldCount() const { return int(m_held.size()); }
+    QList<Request> held() const;
+    void release(int index = 0);
+    void releaseAll();
+
+    QList<Request> requests() const { return m_requests; }
+    QList<QByteArray> requestLines() const;
+    QList<QByteArray> targets() const; // targets without the leading "/"
+    Request lastRequest() const { return m_requests.isEmpty() ? Request() : m_requests.last(); }
+    int requestCount() const { return int(m_requests.size()); }
+    void clearRequests() { m_requests.clear(); }
+    void reset(); // scripts, held answers and the log
+
+    // Waits (running the event loop) until at least n requests have arrived.
+    bool waitForRequests(int n, int timeoutMs = 5000);
+
+signals:
+    void requestReceived(const FakeService::Request &request);
+
+private:
+    struct Held
+    {
+        QPointer<QTcpSocket> socket;
+        Request request;
+        Answer answer;
+    };
+    void onReadyRead(QTcpSocket *socket);
+    Answer answerFor(const Request &request);
+    void send(QTcpSocket *socket, const Answer &answer);
+
+    QTcpServer m_server;
+    QHash<QByteArray, Answer> m_always;
+    QHash<QByteArray, QQueue<Answer>> m_once;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+    QList<Held> m_held;
+    QList<Request> m_requests;
+    bool m_holding = false;
+};
