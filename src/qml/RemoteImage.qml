@@ -1,0 +1,35 @@
+import QtQuick
+import MyKuvero
+
+// A picture from the service: loads asynchronously, shows a placeholder while
+// it loads and a plain fallback when it fails. `path` is relative to the base URL.
+Item {
+    id: root
+    property string path: ""
+    property url source: path !== "" ? MyKuveroUrlConstant.URL + path : ""
+    property int fillMode: Image.PreserveAspectCrop
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#F1E3CF"
+        visible: image.status !== Image.Ready
+        Image {
+            anchors.centerIn: parent
+            width: Math.min(parent.width, parent.height) * 0.5
+            height: width
+            source: "qrc:/qt/qml/MyKuvero/assets/logo.svg"
+            sourceSize: Qt.size(width, height)
+            opacity: 0.35
+        }
+    }
+    Image {
+        id: image
+        anchors.fill: parent
+        asynchronous: true
+        cache: true
+        fillMode: root.fillMode
+        source: root.source
+        sourceSize: Qt.size(root.width * 2, root.height * 2)
+        clip: true
+    }
+}

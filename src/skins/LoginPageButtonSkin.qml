@@ -1,0 +1,6 @@
+import QtQuick
+import MyKuvero
+
+ButtonSkin {
+    picture: ""
+}
