@@ -29,6 +29,7 @@ int mykuveroMain(int argc, char *argv[])
     // sandbox on; CI runs as root. Normal users keep the sandbox.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QtWebView::initialize();
 
     QGuiApplication app(argc, argv);
@@ -43,7 +44,10 @@ int mykuveroMain(int argc, char *argv[])
                                       QStringLiteral("Walk every screen and exit non-zero on any QML warning."));
     const QCommandLineOption splashMs(QStringLiteral("splash-ms"), QStringLiteral("Minimum splash time in ms."),
                                       QStringLiteral("ms"), QString::number(MyKuvero::kSplashMinimumMs));
-    parser.addOptions({serviceUrl, selfTest, splashMs});
+    const QCommandLineOption screenshots(QStringLiteral("screenshots"),
+                                         QStringLiteral("With --self-test: save a PNG of every screen here."),
+                                         QStringLiteral("dir"));
+    parser.addOptions({serviceUrl, selfTest, splashMs, screenshots});
     parser.process(app);
 
     if (parser.isSet(serviceUrl)) {
@@ -68,6 +72,7 @@ int mykuveroMain(int argc, char *argv[])
     MyKuvero kuvero;
 
     QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml")); // where the module's qmldir lives
     Splash::instance()->setMinimumMs(parser.value(splashMs).toInt());
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/MyKuvero/qml/Main.qml")));
     if (engine.rootObjects().isEmpty())
@@ -77,6 +82,6 @@ int mykuveroMain(int argc, char *argv[])
     QTimer::singleShot(0, &kuvero, &MyKuvero::applicationComplete);
 
     if (parser.isSet(selfTest))
-        return SelfTest::run(engine, *kuvero.viewStack());
+        return SelfTest::run(engine, *kuvero.viewStack(), parser.value(screenshots));
     return app.exec();
 }

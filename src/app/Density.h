@@ -33,6 +33,6 @@ signals:
     void scaleChanged();
 
 private:
-    using QObject::QObject;
+    Density() = default; // QML takes the one instance through create()
     qreal m_scale = 1.0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QQmlApplicationEngine;
 class ViewStack;
 
@@ -7,5 +9,6 @@ class ViewStack;
 // the whole UI loaded, and fails on any QML warning or error.
 namespace SelfTest {
 void install(); // before the engine exists: starts counting warnings
-int run(QQmlApplicationEngine &engine, ViewStack &stack);
+// With a screenshot folder, saves a PNG of every screen there.
+int run(QQmlApplicationEngine &engine, ViewStack &stack, const QString &screenshotDir = QString());
 } // namespace SelfTest

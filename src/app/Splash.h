@@ -21,6 +21,6 @@ public:
     void setMinimumMs(int ms) { m_minimumMs = ms; }
 
 private:
-    using QObject::QObject;
+    Splash() = default; // QML takes the one instance through create()
     int m_minimumMs = 5000;
 };

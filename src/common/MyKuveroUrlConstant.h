@@ -34,5 +34,5 @@ public:
     static MyKuveroUrlConstant *create(QQmlEngine *, QJSEngine *);
 
 private:
-    using QObject::QObject;
+    MyKuveroUrlConstant() = default; // QML takes the one instance through create()
 };

@@ -70,7 +70,8 @@ class KuveroModelLocator : public QObject
 
 public:
     // Throws std::logic_error("Only one instance allowed.") when an instance exists.
-    explicit KuveroModelLocator(QObject *parent = nullptr);
+    // No default: QML must take the instance through create().
+    explicit KuveroModelLocator(QObject *parent);
     ~KuveroModelLocator() override;
 
     static KuveroModelLocator *getInstance();

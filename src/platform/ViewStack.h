@@ -36,7 +36,8 @@ public:
     Q_ENUM(Transition)
     enum Roles { ViewRole = Qt::UserRole + 1, SourceRole, IsTopRole, KindRole };
 
-    explicit ViewStack(QObject *parent = nullptr);
+    // No default: QML must take the application's stack through create().
+    explicit ViewStack(QObject *parent);
     ~ViewStack() override;
 
     // The application's single stack, which list rows and pop-ups reach.

@@ -7,6 +7,7 @@ Rectangle {
     anchors.fill: parent
     z: 3000
     color: "#8B1A1A"
+    visible: Splash.minimumMs > 0
 
     Image {
         anchors.fill: parent

@@ -1,7 +1,7 @@
 import QtQuick
 import MyKuvero
 
-Screen {
+ViewFrame {
     id: screen
     objectName: "RecipesByUserView"
 }
