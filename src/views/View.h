@@ -48,6 +48,16 @@ public:
     Q_INVOKABLE void glossaryButton_clickHandler();
     Q_INVOKABLE void faqButton_clickHandler();
 
+    // A tap on a recipe list: runs `open` unless an author link inside the row
+    // took this very tap first (pushViewCheck); clears the flag either way.
+    template<typename F>
+    void listTap(F open)
+    {
+        if (!kuveroModelLocator->pushViewCheck())
+            open();
+        kuveroModelLocator->setPushViewCheck(false);
+    }
+
     // The busy spinner: centred, on top, 100 x 100, red (the layout draws it).
     void showBusy();
     void hideBusy();
