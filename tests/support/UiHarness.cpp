@@ -1,0 +1,96 @@
+#include "UiHarness.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
+#include "app/Splash.h"
+
+namespace {
+QStringList s_warnings;
+QtMessageHandler s_previous = nullptr;
+
+void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg
+        && (message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String(".qml:"))))
+        s_warnings.append(message);
+    if (s_previous)
+        s_previous(type, context, message);
+}
+
+QQuickItem *findVisible(QQuickItem *item, const QString &name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    const QList<QQuickItem *> children = item->childItems();
+    // Topmost first: later children and higher z draw above.
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (QQuickItem *found = findVisible(*it, name))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+UiHarness::UiHarness(QSize size)
+{
+    if (!s_previous)
+        s_previous = qInstallMessageHandler(handler);
+    s_warnings.clear();
+    Splash::instance()->setMinimumMs(0);
+    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/MyKuvero/qml/Main.qml")));
+    m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().value(0));
+    Q_ASSERT(m_window);
+    resize(size);
+    render();
+}
+
+UiHarness::~UiHarness()
+{
+    closeAllPopups();
+    render(20);
+}
+
+void UiHarness::resize(QSize size)
+{
+    m_window->resize(size);
+    m_window->setWidth(size.width());
+    m_window->setHeight(size.height());
+    render(50);
+}
+
+QQuickItem *UiHarness::find(const QString &objectName) const
+{
+    return findVisible(m_window->contentItem(), objectName);
+}
+
+QString UiHarness::textOf(const QString &objectName) const
+{
+    QQuickItem *item = find(objectName);
+    return item ? item->property("text").toString() : QString();
+}
+
+QString UiHarness::shot(const QString &group, const QString &name)
+{
+    render();
+    const QString dir = QStringLiteral(MYKUVERO_BUILD_DIR "/screenshots/") + group;
+    QDir().mkpath(dir);
+    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+    m_window->grabWindow().save(path);
+    return path;
+}
+
+void UiHarness::render(int ms)
+{
+    QTest::qWait(ms);
+    settle();
+}
+
+QStringList UiHarness::qmlWarnings() const
+{
+    return s_warnings;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+
+#include "AppHarness.h"
+
+// AppHarness with the whole UI loaded (offscreen): the presenter draws the
+// stack, so a test can find controls by objectName, look at what they show,
+// and save screenshots. Counts QML warnings; a test can require none.
+class UiHarness : public AppHarness
+{
+public:
+    explicit UiHarness(QSize size = QSize(360, 640));
+    ~UiHarness();
+
+    QQuickWindow *window() const { return m_window; }
+    void resize(QSize size);
+
+    // The visible item with this objectName on the active screen (or on an
+    // open pop-up); nullptr when there is none.
+    QQuickItem *find(const QString &objectName) const;
+    QString textOf(const QString &objectName) const; // its "text" property
+
+    // Saves <build>/screenshots/<group>/<name>.png and returns the path.
+    QString shot(const QString &group, const QString &name);
+
+    // Lets bindings, loaders and pictures settle.
+    void render(int ms = 150);
+
+    QStringList qmlWarnings() const;
+
+private:
+    QQmlApplicationEngine m_engine;
+    QQuickWindow *m_window = nullptr;
+};
