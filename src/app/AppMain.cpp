@@ -7,11 +7,14 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebView/QtWebView>
+#include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 #include "MyKuvero.h"
 #include "app/Density.h"
 #include "app/AppWiring.h"
+#include "app/Automation.h"
 #include "app/SelfTest.h"
 #include "app/Splash.h"
 #include "common/MyKuveroUrlConstant.h"
@@ -47,7 +50,11 @@ int mykuveroMain(int argc, char *argv[])
     const QCommandLineOption screenshots(QStringLiteral("screenshots"),
                                          QStringLiteral("With --self-test: save a PNG of every screen here."),
                                          QStringLiteral("dir"));
-    parser.addOptions({serviceUrl, selfTest, splashMs, screenshots});
+    const QCommandLineOption automationPort(QStringLiteral("automation-port"),
+                                            QStringLiteral("Let an end-to-end test drive the app on this loopback "
+                                                           "port (0: any free port, printed on stdout)."),
+                                            QStringLiteral("port"));
+    parser.addOptions({serviceUrl, selfTest, splashMs, screenshots, automationPort});
     parser.process(app);
 
     if (parser.isSet(serviceUrl)) {
@@ -77,6 +84,15 @@ int mykuveroMain(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/MyKuvero/qml/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+
+    std::unique_ptr<Automation> automation;
+    if (parser.isSet(automationPort)) {
+        automation = std::make_unique<Automation>(qobject_cast<QQuickWindow *>(engine.rootObjects().value(0)));
+        if (!automation->listen(quint16(parser.value(automationPort).toUInt())))
+            return 2;
+        std::printf("automation: %u\n", unsigned(automation->port()));
+        std::fflush(stdout);
+    }
 
     // The first layout is complete once the event loop turns.
     QTimer::singleShot(0, &kuvero, &MyKuvero::applicationComplete);

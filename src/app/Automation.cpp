@@ -1,0 +1,190 @@
+#include "app/Automation.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "components/AlertPopUp.h"
+#include "platform/ViewStack.h"
+
+namespace {
+QQuickItem *findVisible(QQuickItem *item, const QString &name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (QQuickItem *found = findVisible(*it, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QJsonObject describe(QQuickItem *item)
+{
+    QJsonObject out{{QStringLiteral("found"), item != nullptr}};
+    if (!item)
+        return out;
+    out.insert(QStringLiteral("text"), item->property("text").toString());
+    out.insert(QStringLiteral("enabled"), item->isEnabled());
+    out.insert(QStringLiteral("count"), item->property("count").toInt());
+    return out;
+}
+} // namespace
+
+Automation::Automation(QQuickWindow *window, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_server(new QTcpServer(this))
+{
+    connect(m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                while (socket->canReadLine()) {
+                    const QJsonObject command = QJsonDocument::fromJson(socket->readLine()).object();
+                    const QJsonObject answer = handle(command);
+                    socket->write(QJsonDocument(answer).toJson(QJsonDocument::Compact) + '\n');
+                    socket->flush();
+                }
+            });
+        }
+    });
+}
+
+bool Automation::listen(quint16 port)
+{
+    return m_server->listen(QHostAddress::LocalHost, port);
+}
+
+quint16 Automation::port() const
+{
+    return m_server->serverPort();
+}
+
+QQuickItem *Automation::find(const QString &name) const
+{
+    return m_window ? findVisible(m_window->contentItem(), name) : nullptr;
+}
+
+void Automation::click(QQuickItem *item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointF global = m_window->mapToGlobal(centre.toPoint());
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window, &press);
+    QCoreApplication::sendEvent(m_window, &release);
+}
+
+void Automation::typeText(QQuickItem *item, const QString &text)
+{
+    item->forceActiveFocus();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(m_window, &press);
+        QCoreApplication::sendEvent(m_window, &release);
+    }
+}
+
+void Automation::pressKey(QQuickItem *item, int key)
+{
+    item->forceActiveFocus();
+    const QString text = key == Qt::Key_Return ? QStringLiteral("\r") : QString();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(m_window, &press);
+    QCoreApplication::sendEvent(m_window, &release);
+}
+
+QJsonObject Automation::handle(const QJsonObject &command)
+{
+    const QString cmd = command.value(QStringLiteral("cmd")).toString();
+    const QString name = command.value(QStringLiteral("name")).toString();
+    QJsonObject ok{{QStringLiteral("ok"), true}};
+    QJsonObject fail{{QStringLiteral("ok"), false}};
+
+    if (cmd == QLatin1String("state")) {
+        ViewStack *stack = ViewStack::application();
+        QJsonArray kinds;
+        for (const QString &kind : stack ? stack->kinds() : QStringList())
+            kinds.append(kind);
+        QJsonArray popups;
+        for (AlertPopUp *popup : AlertPopUp::openPopUps())
+            popups.append(popup->message());
+        ok.insert(QStringLiteral("stack"), kinds);
+        ok.insert(QStringLiteral("popups"), popups);
+        ok.insert(QStringLiteral("webViews"), stack ? stack->webViews()->count() : 0);
+        return ok;
+    }
+    if (cmd == QLatin1String("shot")) {
+        if (!m_window)
+            return fail;
+        return m_window->grabWindow().save(command.value(QStringLiteral("path")).toString()) ? ok : fail;
+    }
+    if (cmd == QLatin1String("resize")) {
+        m_window->resize(command.value(QStringLiteral("width")).toInt(), command.value(QStringLiteral("height")).toInt());
+        return ok;
+    }
+    if (cmd == QLatin1String("quit")) {
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return ok;
+    }
+
+    QQuickItem *item = find(name);
+    if (cmd == QLatin1String("find")) {
+        QJsonObject found = describe(item);
+        found.insert(QStringLiteral("ok"), true);
+        return found;
+    }
+    if (!item) {
+        fail.insert(QStringLiteral("error"), QStringLiteral("no visible control named ") + name);
+        return fail;
+    }
+    if (cmd == QLatin1String("row")) {
+        // A row of a ListView: bring it into view, then click it (or a named control inside it).
+        const int index = command.value(QStringLiteral("index")).toInt();
+        QMetaObject::invokeMethod(item, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0 /* Beginning */));
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(item, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+        if (!row)
+            return fail;
+        const QString child = command.value(QStringLiteral("child")).toString();
+        QQuickItem *target = child.isEmpty() ? row : findVisible(row, child);
+        if (!target)
+            return fail;
+        click(target);
+        return ok;
+    }
+    if (cmd == QLatin1String("click")) {
+        if (!item->isEnabled())
+            return fail;
+        click(item);
+        return ok;
+    }
+    if (cmd == QLatin1String("type")) {
+        typeText(item, command.value(QStringLiteral("text")).toString());
+        return ok;
+    }
+    if (cmd == QLatin1String("enter")) {
+        pressKey(item, Qt::Key_Return);
+        return ok;
+    }
+    if (cmd == QLatin1String("focus")) {
+        item->forceActiveFocus();
+        return ok;
+    }
+    fail.insert(QStringLiteral("error"), QStringLiteral("unknown command ") + cmd);
+    return fail;
+}
