@@ -2,6 +2,7 @@
 
 #include "model/KuveroModelLocator.h"
 #include "platform/ViewStack.h"
+#include "views/OwnRecipe.h"
 
 AlertWithButton::AlertWithButton(QObject *parent)
     : AlertPopUp(parent)
@@ -27,10 +28,14 @@ void AlertWithButton::center()
 
 void AlertWithButton::btYes_clickHandler()
 {
-    // TODO(authoring): refuse when the record is not the signed-in user's.
-    auto *recipe = kuveroModelLocator->kuveresArray()->objectAt<KuveroesVO>(kuveroModelLocator->userRecipesArrayIndex());
-    if (!recipe)
+    // Only ever the signed-in user's own recipe: the list may hold another
+    // author's recipes by now.
+    KuveroesVO *recipe = OwnRecipe::current(kuveroModelLocator);
+    if (!recipe) {
+        (new AlertPopUp)->show(OwnRecipe::refusal());
+        close();
         return;
+    }
     deleteRecipeService->send(QStringLiteral("delete_recipe"), {{QStringLiteral("id"), QString::number(recipe->kuveroId())}});
 }
 
@@ -41,7 +46,7 @@ void AlertWithButton::btNo_clickHandler()
 
 void AlertWithButton::deleteRecipeService_resultHandler(const Reply &)
 {
-    setNavigator(kuveroModelLocator->myNav());
+    setNavigator(kuveroModelLocator->myNav() ? kuveroModelLocator->myNav() : ViewStack::application());
     close();
     if (m_navigator)
         m_navigator->popView();

@@ -1,14 +1,37 @@
 #include "platform/PicturePicker.h"
 
+#include <QFileInfo>
+#include <QMimeDatabase>
+
+#include "platform/Platform.h"
+
 void DialogPicturePicker::pick()
 {
     setOpen(true);
 }
 
+QStringList DialogPicturePicker::nameFilters() const
+{
+    return {tr("Pictures (*.jpg *.jpeg *.png *.gif *.bmp *.webp)")};
+}
+
+bool DialogPicturePicker::isPicture(const QUrl &file)
+{
+    if (!file.isLocalFile())
+        return false;
+    const QFileInfo info(file.toLocalFile());
+    if (!info.isFile())
+        return false;
+    return QMimeDatabase().mimeTypeForFile(info).name().startsWith(QLatin1String("image/"));
+}
+
 void DialogPicturePicker::accept(const QUrl &file)
 {
     setOpen(false);
-    emit picked(file);
+    if (isPicture(file))
+        emit picked(file);
+    else
+        emit cancelled();
 }
 
 void DialogPicturePicker::reject()
@@ -23,4 +46,9 @@ void DialogPicturePicker::setOpen(bool open)
         return;
     m_open = open;
     emit openChanged();
+}
+
+DialogPicturePicker *PicturePickerSeam::dialog() const
+{
+    return qobject_cast<DialogPicturePicker *>(Platform::picturePicker());
 }

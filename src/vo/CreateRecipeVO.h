@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include "vo/KuveroesVO.h"
@@ -22,5 +23,5 @@ signals:
     void recipeVOChanged();
 
 private:
-    KuveroesVO *m_recipeVO = nullptr;
+    QPointer<KuveroesVO> m_recipeVO; // the record lives in a list that may free it
 };

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Dialogs
+import MyKuvero
+
+// The desktop picture picker: a file dialog for pictures only, open while
+// the app's picker asks for a picture. Draws nothing when another picker is wired.
+Item {
+    id: root
+    readonly property QtObject picker: PicturePickerSeam.dialog
+
+    FileDialog {
+        id: dialog
+        objectName: "picturePickerDialog"
+        title: qsTr("Pilih Gambar")
+        fileMode: FileDialog.OpenFile
+        nameFilters: root.picker ? root.picker.nameFilters : []
+        onAccepted: root.picker.accept(selectedFile)
+        onRejected: root.picker.reject()
+    }
+
+    Connections {
+        target: root.picker
+        ignoreUnknownSignals: true
+        function onOpenChanged() {
+            if (root.picker.open)
+                dialog.open()
+        }
+    }
+}
