@@ -1,7 +1,161 @@
 import QtQuick
+import QtQuick.Controls
 import MyKuvero
 
+// The glossary: the entries of the page on show, a strip of page numbers and
+// the paging buttons. A horizontal swipe over the entries pages like the
+// previous and next buttons.
 ViewFrame {
     id: screen
     objectName: "GlossaryView"
+
+    Heading {
+        id: heading
+        anchors.top: parent.top
+        text: qsTr("Glossary")
+        backName: "glossaryPageBackButton"
+        onBack: screen.view.glossaryPageBackButton_clickHandler()
+    }
+
+    Item {
+        id: entries
+        anchors.top: heading.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: paging.top
+
+        ListView {
+            id: list
+            objectName: "list"
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Glossary terms")
+            anchors.fill: parent
+            anchors.topMargin: Density.dp(4)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: KuveroModelLocator.glossaryList
+            delegate: GlossaryListItemRenderer {
+                width: list.width
+                selected: screen.view ? index === screen.view.selectedIndex : false
+                onTapped: function(index) { if (screen.view) screen.view.selectedIndex = index }
+            }
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+
+        // One horizontal drag handler; vertical flicks keep scrolling the list.
+        DragHandler {
+            id: swipe
+            target: null
+            xAxis.enabled: true
+            yAxis.enabled: false
+            property point from
+            property point to
+            onActiveChanged: {
+                if (active) {
+                    from = centroid.scenePressPosition
+                    to = centroid.scenePosition
+                } else if (screen.view) {
+                    screen.view.swipe_handler((to.x - from.x) / Density.scale, (to.y - from.y) / Density.scale)
+                }
+            }
+            onCentroidChanged: if (active) to = centroid.scenePosition
+        }
+    }
+
+    Rectangle {
+        id: paging
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: pagingColumn.implicitHeight + Density.dp(12)
+        color: "#F6E6D3"
+
+        Rectangle {
+            anchors.top: parent.top
+            width: parent.width
+            height: 1
+            color: "#E2C9AE"
+        }
+
+        Column {
+            id: pagingColumn
+            anchors.centerIn: parent
+            width: parent.width - Density.dp(16)
+            spacing: Density.dp(6)
+
+            ListView {
+                id: list1
+                objectName: "list1"
+                Accessible.role: Accessible.PageTabList
+                Accessible.name: qsTr("Pages")
+                visible: count > 0
+                orientation: ListView.Horizontal
+                height: Density.dp(44)
+                // Centred while the cells fit; scrolls when they do not.
+                width: Math.min(parent.width, contentWidth)
+                anchors.horizontalCenter: parent.horizontalCenter
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: KuveroModelLocator.glossaryPaginationArray
+                delegate: GlossaryPaginationItemRenderer {}
+                function showCurrent() {
+                    const at = KuveroModelLocator.glossaryPageNumber - 1
+                    if (at >= 0 && at < count)
+                        positionViewAtIndex(at, ListView.Contain)
+                }
+                onCountChanged: showCurrent()
+                Component.onCompleted: showCurrent()
+                Connections {
+                    target: KuveroModelLocator
+                    function onGlossaryPageNumberChanged() { list1.showCurrent() }
+                }
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Density.dp(8)
+
+                PaginationFirstButtonSkin {
+                    id: first
+                    objectName: "first"
+                    Accessible.name: qsTr("First page")
+                    enabled: screen.view ? screen.view.canPageBack : false
+                    onClicked: screen.view.first_clickHandler()
+                }
+                PaginationPrevButton {
+                    id: bck
+                    objectName: "bck"
+                    Accessible.name: qsTr("Previous page")
+                    enabled: screen.view ? screen.view.canPageBack : false
+                    onClicked: screen.view.bk_clickHandler()
+                }
+                Label {
+                    id: pageIndexlabel
+                    objectName: "pageIndexlabel"
+                    Accessible.name: qsTr("Page %1").arg(text)
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(implicitWidth, Density.dp(64))
+                    horizontalAlignment: Text.AlignHCenter
+                    text: screen.view ? screen.view.pageIndexlabel : ""
+                    color: "#5A1010"
+                    font.pixelSize: Density.dp(15)
+                    font.bold: true
+                }
+                PaginationNextButton {
+                    id: nxt
+                    objectName: "nxt"
+                    Accessible.name: qsTr("Next page")
+                    enabled: screen.view ? screen.view.canPageForward : false
+                    onClicked: screen.view.nxt_clickHandler()
+                }
+                PaginationLastButton {
+                    id: last
+                    objectName: "last"
+                    Accessible.name: qsTr("Last page")
+                    enabled: screen.view ? screen.view.canPageForward : false
+                    onClicked: screen.view.last_clickHandler()
+                }
+            }
+        }
+    }
 }
