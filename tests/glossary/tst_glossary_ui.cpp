@@ -136,42 +136,57 @@ private slots:
     void listScreen_data()
     {
         QTest::addColumn<QString>("size");
-        for (const char *size : kSizes)
-            QTest::newRow(size) << QString::fromLatin1(size);
+        QTest::addColumn<int>("pages");
+        QTest::newRow("phone") << "phone" << 5;
+        QTest::newRow("tablet") << "tablet" << 5;
+        // More cells than the strip holds: it scrolls to the page on show.
+        QTest::newRow("phone, 20 pages") << "phone" << 20;
     }
 
     void listScreen()
     {
         QFETCH(QString, size);
+        QFETCH(int, pages);
+        const QString name = size + (pages == 5 ? QString() : QStringLiteral("-%1pages").arg(pages));
+        const QString pageCount = QString::number(pages);
         UiHarness ui(sizeOf(size));
-        serve(ui, 5);
+        serve(ui, pages);
         ui.top()->glossaryButton_clickHandler();
         ui.render(400);
         QVERIFY(ui.find(QStringLiteral("GlossaryView")));
         QCOMPARE(ui.find(QStringLiteral("list"))->property("count").toInt(), kTermCount);
-        QCOMPARE(ui.find(QStringLiteral("list1"))->property("count").toInt(), 5);
-        QCOMPARE(ui.textOf(QStringLiteral("pageIndexlabel")), QStringLiteral("1 / 5"));
+        QCOMPARE(ui.find(QStringLiteral("list1"))->property("count").toInt(), pages);
+        QCOMPARE(ui.textOf(QStringLiteral("pageIndexlabel")), QStringLiteral("1 / ") + pageCount);
         QCOMPARE(ui.find(QStringLiteral("first"))->isEnabled(), false);
         QCOMPARE(ui.find(QStringLiteral("nxt"))->isEnabled(), true);
         QCOMPARE(ui.find(QStringLiteral("glossaryPage1"))->state(), QStringLiteral("selected"));
         QVERIFY(ui.find(QStringLiteral("glossaryPageBackButton")));
-        ui.shot(QStringLiteral("glossary"), QStringLiteral("list-page1-") + size);
+        ui.shot(QStringLiteral("glossary"), QStringLiteral("list-page1-") + name);
 
         // The buttons refill the list in place; the strip follows the page.
         QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centreOf(ui.find(QStringLiteral("last"))));
         QVERIFY(ui.waitFor([&] { return !ui.top()->busyVisible(); }));
         ui.render(400);
-        QCOMPARE(pageRequests(ui).last(), QByteArray("fetch_glossaries?page=5"));
+        QCOMPARE(pageRequests(ui).last(), "fetch_glossaries?page=" + pageCount.toLatin1());
         QCOMPARE(ui.kinds(), (QStringList{"NewHomeView", "GlossaryView"}));
-        QCOMPARE(ui.textOf(QStringLiteral("pageIndexlabel")), QStringLiteral("5 / 5"));
-        QCOMPARE(ui.find(QStringLiteral("glossaryPage5"))->state(), QStringLiteral("selected"));
-        QCOMPARE(ui.find(QStringLiteral("glossaryPage1"))->state(), QStringLiteral("normal"));
+        QCOMPARE(ui.textOf(QStringLiteral("pageIndexlabel")), pageCount + QStringLiteral(" / ") + pageCount);
+        QQuickItem *lastCell = ui.find(QStringLiteral("glossaryPage") + pageCount);
+        QVERIFY(lastCell);
+        QCOMPARE(lastCell->state(), QStringLiteral("selected"));
+        QQuickItem *strip = ui.find(QStringLiteral("list1"));
+        const QRectF shown = lastCell->mapRectToItem(strip, QRectF(0, 0, lastCell->width(), lastCell->height()));
+        QVERIFY(shown.left() >= -1 && shown.right() <= strip->width() + 1);
         QCOMPARE(ui.find(QStringLiteral("last"))->isEnabled(), false);
-        ui.shot(QStringLiteral("glossary"), QStringLiteral("list-page5-") + size);
+        ui.shot(QStringLiteral("glossary"), QStringLiteral("list-last-page-") + name);
         QVERIFY2(ui.qmlWarnings().isEmpty(), qPrintable(ui.qmlWarnings().join(QLatin1Char('\n'))));
     }
 
-    void tappingRowOpensEntry_data() { listScreen_data(); }
+    void tappingRowOpensEntry_data()
+    {
+        QTest::addColumn<QString>("size");
+        for (const char *size : kSizes)
+            QTest::newRow(size) << QString::fromLatin1(size);
+    }
 
     void tappingRowOpensEntry()
     {
@@ -252,7 +267,7 @@ private slots:
         QVERIFY2(ui.qmlWarnings().isEmpty(), qPrintable(ui.qmlWarnings().join(QLatin1Char('\n'))));
     }
 
-    void entryWithoutNetwork_data() { listScreen_data(); }
+    void entryWithoutNetwork_data() { tappingRowOpensEntry_data(); }
 
     void entryWithoutNetwork()
     {
