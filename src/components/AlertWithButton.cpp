@@ -46,6 +46,9 @@ void AlertWithButton::btNo_clickHandler()
 
 void AlertWithButton::deleteRecipeService_resultHandler(const Reply &)
 {
+    // Yes pressed twice: the first reply has done it all.
+    if (!isOpen())
+        return;
     setNavigator(kuveroModelLocator->myNav() ? kuveroModelLocator->myNav() : ViewStack::application());
     close();
     if (m_navigator)
@@ -54,5 +57,7 @@ void AlertWithButton::deleteRecipeService_resultHandler(const Reply &)
 
 void AlertWithButton::deleteRecipeService_faultHandler()
 {
+    if (!isOpen())
+        return;
     (new AlertPopUp)->show(tr("Error sending request, Please check your internet connection"));
 }

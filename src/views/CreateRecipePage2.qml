@@ -1,7 +1,10 @@
 import QtQuick
 import MyKuvero
 
-ViewFrame {
+RecipeLinesPage {
     id: screen
     objectName: "CreateRecipePage2"
+    title: qsTr("Bahan dan Arahan")
+    backName: "createRecipePage2BackButton"
+    onBack: screen.view.createRecipePage2BackButton_clickHandler()
 }

@@ -80,11 +80,13 @@ ViewFrame {
                     objectName: "saveRecipeButton"
                     text: qsTr("Simpan")
                     picture: ""
+                    enabled: screen.view.notice === ""
                     onClicked: screen.view.saveRecipeButton_clickHandler()
                 }
                 ButtonSkin {
                     objectName: "editdetailsButton"
                     text: qsTr("Bahan & Arahan")
+                    enabled: screen.view.notice === ""
                     onClicked: screen.view.editdetailsButton_clickHandler()
                 }
             }

@@ -1,7 +1,10 @@
 import QtQuick
 import MyKuvero
 
-ViewFrame {
+RecipeLinesPage {
     id: screen
     objectName: "EditRecipe2"
+    title: qsTr("Ubah Bahan dan Arahan")
+    backName: "editPage2BackButton"
+    onBack: screen.view.editPage2BackButton_clickHandler()
 }

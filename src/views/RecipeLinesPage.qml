@@ -1,0 +1,144 @@
+import QtQuick
+import QtQuick.Controls
+import MyKuvero
+
+// The layout of the two pages that add and delete a recipe's lines: a field
+// and a list for the ingredients, the same for the instructions. Enter in a
+// field sends its line; a row's cross deletes it.
+ViewFrame {
+    id: page
+    property alias title: heading.text
+    property alias backName: heading.backName
+    signal back()
+
+    Heading {
+        id: heading
+        onBack: page.back()
+    }
+
+    Column {
+        id: top
+        anchors.top: heading.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Density.dp(12)
+        spacing: Density.dp(4)
+        Text {
+            objectName: "recipeNameLabel"
+            Accessible.name: text
+            width: parent.width
+            visible: text !== ""
+            text: page.view ? page.view.recipeName : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: "#8B1A1A"
+            font.pixelSize: Density.dp(17)
+            font.bold: true
+        }
+        Text {
+            objectName: "noticeLabel"
+            Accessible.name: text
+            width: parent.width
+            visible: text !== ""
+            text: page.view ? page.view.notice : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: "#B0201A"
+            font.pixelSize: Density.dp(13)
+        }
+    }
+
+    Item {
+        id: sections
+        anchors.top: top.bottom
+        anchors.topMargin: Density.dp(8)
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: Density.dp(12)
+        anchors.rightMargin: Density.dp(12)
+
+        LineSection {
+            id: ingredients
+            width: parent.width
+            height: parent.height / 2
+            label: qsTr("Bahan")
+            hint: qsTr("Taip bahan, tekan Enter")
+            fieldName: "ingredientsListTextInput"
+            listName: "localIngredientsList"
+            input: page.view ? page.view.ingredientsListTextInput : null
+            model: page.view ? page.view.localIngredientsList : null
+            rowDelegate: IngredientsListsItemRenderer {
+                required property var modelData
+                required property int index
+                item: modelData
+                onTapped: page.view.localIngredientsList_clickHandler(index)
+            }
+        }
+        LineSection {
+            anchors.top: ingredients.bottom
+            width: parent.width
+            height: parent.height / 2
+            label: qsTr("Arahan")
+            hint: qsTr("Taip langkah, tekan Enter")
+            fieldName: "instructionsListTextInput"
+            listName: "localInstructionsList"
+            input: page.view ? page.view.instructionsListTextInput : null
+            model: page.view ? page.view.localInstructionsList : null
+            rowDelegate: InstructionListItemRenderer {
+                required property var modelData
+                required property int index
+                item: modelData
+                onTapped: page.view.localInstructionsList_clickHandler(index)
+            }
+        }
+    }
+
+    component LineSection: Item {
+        id: section
+        property string label
+        property string hint
+        property string fieldName
+        property string listName
+        property QtObject input
+        property var model
+        property Component rowDelegate
+
+        Text {
+            id: sectionLabel
+            text: section.label
+            color: "#7A5C45"
+            font.pixelSize: Density.dp(13)
+            font.bold: true
+        }
+        TextInputHint {
+            id: field
+            objectName: section.fieldName
+            anchors.top: sectionLabel.bottom
+            anchors.topMargin: Density.dp(4)
+            width: parent.width
+            input: section.input
+            placeholderText: section.hint
+            Accessible.name: section.label
+        }
+        Rectangle {
+            anchors.top: field.bottom
+            anchors.topMargin: Density.dp(6)
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Density.dp(6)
+            width: parent.width
+            color: "#FFFDF8"
+            border.color: "#E8D6BF"
+            radius: Density.dp(4)
+            ListView {
+                objectName: section.listName
+                Accessible.name: section.label
+                anchors.fill: parent
+                anchors.margins: Density.dp(2)
+                clip: true
+                model: section.model
+                delegate: section.rowDelegate
+            }
+        }
+    }
+}

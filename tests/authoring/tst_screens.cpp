@@ -1,0 +1,159 @@
+#include <QtTest>
+
+#include "AuthoringFixture.h"
+#include "UiHarness.h"
+#include "views/CreateRecipePage2.h"
+#include "views/CreateRecipeView.h"
+#include "views/EditRecipe1.h"
+#include "views/EditRecipe2.h"
+#include "app/Density.h"
+
+using namespace Authoring;
+
+namespace {
+QPoint centre(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+QQuickItem *row(UiHarness &ui, const QString &list, int index)
+{
+    QQuickItem *view = ui.find(list);
+    QQuickItem *item = nullptr;
+    if (view)
+        QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+    return item;
+}
+
+void shoot(UiHarness &ui, const QString &name)
+{
+    ui.render(300);
+    ui.shot(QStringLiteral("authoring"), name + QStringLiteral("-phone"));
+    ui.resize(QSize(800, 1280));
+    ui.render(300);
+    ui.shot(QStringLiteral("authoring"), name + QStringLiteral("-tablet"));
+    ui.resize(QSize(360, 640));
+}
+} // namespace
+
+class AuthoringScreensTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { clearRowFlags(); }
+
+    void createPageWithAPhoto()
+    {
+        UiHarness ui;
+        signIn(ui);
+        QTemporaryDir dir;
+        const QString path = writePicture(dir);
+        ui.service.replyXml("xml/attachment/", "<ok/>");
+        ui.service.replyXml("picture_id", "<picture><picture_id>555</picture_id></picture>");
+        auto *view = ui.push<CreateRecipeView>(QStringLiteral("CreateRecipeView"));
+        ui.render();
+        view->recipeNameTI()->setText(QStringLiteral("Nasi Lemak Istimewa"));
+        view->servingTI()->setText(QStringLiteral("4 orang"));
+        view->setDescriptionTA(QStringLiteral("Nasi lemak dengan sambal bilis, telur rebus dan kacang goreng."));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centre(ui.find(QStringLiteral("attachImageButton"))));
+        QCOMPARE(ui.picker.pickCount, 1);
+        ui.picker.choose(QUrl::fromLocalFile(path));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centre(ui.find(QStringLiteral("uploadImageButton"))));
+        QVERIFY(ui.waitFor([&] { return view->uploadedPictureId() == QStringLiteral("555"); }));
+        ui.render();
+        QCOMPARE(ui.textOf(QStringLiteral("statusText")), QStringLiteral("Photo Uploaded"));
+        QCOMPARE(ui.find(QStringLiteral("imgPhoto"))->property("status").toInt(), 1); // Image.Ready
+        QVERIFY(ui.find(QStringLiteral("uploadImageButton"))->isEnabled());
+        shoot(ui, QStringLiteral("CreateRecipeView"));
+
+        // While the upload runs: the buttons are off and the bar follows it.
+        ui.service.setHolding(true);
+        view->uploadImageButton_clickHandler();
+        QVERIFY(ui.waitFor([&] { return view->uploadProgress() == 1.0; }));
+        ui.render();
+        QVERIFY(!ui.find(QStringLiteral("attachImageButton"))->isEnabled());
+        QVERIFY(!ui.find(QStringLiteral("uploadImageButton"))->isEnabled());
+        QCOMPARE(ui.find(QStringLiteral("uploadProgressBar"))->property("value").toReal(), 1.0);
+        ui.shot(QStringLiteral("authoring"), QStringLiteral("CreateRecipeView-uploading-phone"));
+        ui.service.setHolding(false);
+        ui.service.releaseAll();
+        QVERIFY(ui.qmlWarnings().isEmpty());
+    }
+
+    // Enter in the field and a tap on a row's cross, through the real layout.
+    void page2LinesThroughTheLayout()
+    {
+        UiHarness ui;
+        ownRecipes(ui, 1);
+        ui.locator()->setNewlyGeneratedRecipeId(12);
+        ui.service.replyXml("add_ingredient",
+                            "<ingredient><name>3 helai daun pandan</name><ingredient_id>104</ingredient_id></ingredient>");
+        ui.service.always("delete_instruction", FakeService::empty());
+        auto *view = ui.push<CreateRecipePage2>(QStringLiteral("CreateRecipePage2"));
+        ui.render();
+        QCOMPARE(ui.textOf(QStringLiteral("recipeNameLabel")), QStringLiteral("Recipe 12"));
+
+        QQuickItem *field = ui.find(QStringLiteral("ingredientsListTextInput"));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centre(field));
+        for (const char c : QByteArray("3 helai daun pandan"))
+            QTest::keyClick(ui.window(), c);
+        QTest::keyClick(ui.window(), Qt::Key_Return);
+        QVERIFY(ui.service.waitForRequests(1));
+        QCOMPARE(ui.service.targets().value(0),
+                 QByteArray("add_ingredient?recipe_id=12&ingredient=3%20helai%20daun%20pandan"));
+        QVERIFY(ui.waitFor([&] { return view->localIngredientsList()->count() == 4; }));
+        ui.render();
+        QCOMPARE(field->property("text").toString(), QString());
+
+        // A tap on the row's text only marks it; its cross deletes it.
+        QQuickItem *second = row(ui, QStringLiteral("localInstructionsList"), 1);
+        QVERIFY(second);
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {},
+                          second->mapToScene(QPointF(Density::instance()->scale() * 20, second->height() / 2)).toPoint());
+        ui.render();
+        QCOMPARE(view->localInstructionsList()->count(), 2);
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centre(second->findChild<QQuickItem *>(QStringLiteral("crossImage"))));
+        QVERIFY(ui.service.waitForRequests(2));
+        QCOMPARE(ui.service.targets().value(1), QByteArray("delete_instruction?id=202"));
+        QCOMPARE(names(view->localInstructionsList()), QStringList{"Basuh beras"});
+        shoot(ui, QStringLiteral("CreateRecipePage2"));
+        QVERIFY(ui.qmlWarnings().isEmpty());
+    }
+
+    void editPages()
+    {
+        UiHarness ui;
+        KuveroesVO *record = ownRecipes(ui, 1);
+        record->setKuveroName(QStringLiteral("Rendang Tok"));
+        record->setKuveroDescription(QStringLiteral("Rendang daging yang dimasak perlahan-lahan dengan kerisik "
+                                                    "sehingga kering dan berminyak."));
+        ui.push<EditRecipe1>(QStringLiteral("EditRecipe1"));
+        ui.render();
+        QCOMPARE(ui.textOf(QStringLiteral("recipeNameTI")), QStringLiteral("Rendang Tok"));
+        shoot(ui, QStringLiteral("EditRecipe1"));
+
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centre(ui.find(QStringLiteral("editdetailsButton"))));
+        ui.render();
+        QCOMPARE(ui.kinds().last(), QStringLiteral("EditRecipe2"));
+        QVERIFY(row(ui, QStringLiteral("localIngredientsList"), 2));
+        shoot(ui, QStringLiteral("EditRecipe2"));
+        QVERIFY(ui.qmlWarnings().isEmpty());
+    }
+
+    void refusalShowsOnTheEditPage()
+    {
+        UiHarness ui;
+        signIn(ui);
+        fillKuveres(ui, recipesBy(3, 51, QStringLiteral("other"), 8));
+        ui.locator()->setUserRecipesArrayIndex(1);
+        ui.push<EditRecipe1>(QStringLiteral("EditRecipe1"));
+        ui.render();
+        QVERIFY(!ui.textOf(QStringLiteral("noticeLabel")).isEmpty());
+        ui.shot(QStringLiteral("authoring"), QStringLiteral("EditRecipe1-refused-phone"));
+        QVERIFY(ui.qmlWarnings().isEmpty());
+    }
+};
+
+QTEST_MAIN(AuthoringScreensTest)
+#include "tst_screens.moc"
