@@ -4,8 +4,8 @@
 #include "common/MyKuveroUrlConstant.h"
 #include "components/AlertPopUp.h"
 #include "components/TextInputHint.h"
+#include "model/SavedLogin.h"
 #include "platform/Platform.h"
-#include "platform/SettingsStore.h"
 #include "platform/SocialClient.h"
 #include "platform/SocialWebView.h"
 #include "service/RecordMapping.h"
@@ -93,7 +93,7 @@ void LoginPageView::verifyUserService_resultHandler(const Reply &reply)
         return;
     }
     UserVO *record = RecordMapping::serviceUserFromElement(user);
-    writeSavedLogin(user.text(u"email"), user.text(u"id"), user.text(u"login"));
+    SavedLogin::write(Platform::settings(), user.text(u"email"), user.text(u"id"), user.text(u"login"));
     kuveroModelLocator->setCurrentUser(record);
     viewStack()->pushView(QStringLiteral("LoginUserView"));
 }
@@ -173,7 +173,7 @@ void LoginPageView::fbConnectService_resultHandler(const Reply &reply)
     if (user.isNull() || user.children().isEmpty())
         return;
     UserVO *record = RecordMapping::socialUserFromElement(user);
-    writeSavedLogin(user.text(u"email"), user.text(u"user_id"), user.text(u"login"));
+    SavedLogin::write(Platform::settings(), user.text(u"email"), user.text(u"user_id"), user.text(u"login"));
     kuveroModelLocator->setCurrentUser(record);
     viewStack()->pushView(QStringLiteral("LoginUserView"));
 }
@@ -188,14 +188,4 @@ void LoginPageView::loginPageBackButton_clickHandler()
 {
     disposeWebView();
     viewStack()->popToFirstView();
-}
-
-void LoginPageView::writeSavedLogin(const QString &email, const QString &userId, const QString &userLogin)
-{
-    SettingsStore *store = Platform::settings();
-    if (!store)
-        return;
-    store->setValue(QStringLiteral("email"), email);
-    store->setValue(QStringLiteral("userid"), userId);
-    store->setValue(QStringLiteral("userlogin"), userLogin);
 }

@@ -42,9 +42,6 @@ public:
     // The social client's sign-in callback, for init and login alike.
     void onLogin(const QVariantMap &result, const QVariant &failure);
 
-    // Writes the three saved-login keys together (the store writes through).
-    static void writeSavedLogin(const QString &email, const QString &userId, const QString &userLogin);
-
 signals:
     void faultLabelChanged();
     void facebookWebViewChanged();

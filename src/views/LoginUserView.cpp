@@ -2,8 +2,8 @@
 
 #include "common/MyKuveroUrlConstant.h"
 #include "components/AlertPopUp.h"
+#include "model/SavedLogin.h"
 #include "platform/Platform.h"
-#include "platform/SettingsStore.h"
 #include "platform/SocialClient.h"
 #include "service/RecordMapping.h"
 #include "service/ServiceRequest.h"
@@ -51,9 +51,17 @@ void LoginUserView::getUserRecipesService_faultHandler()
 void LoginUserView::userRecipes_clickHandler(int index)
 {
     listTap([&] {
+        // A tap below the last row selects nothing.
+        if (index < 0 || index >= kuveroModelLocator->kuveresArray()->count())
+            return;
         kuveroModelLocator->setUserRecipesArrayIndex(index);
         viewStack()->pushView(QStringLiteral("UserRecipeDetailView"));
     });
+}
+
+void LoginUserView::list_clickHandler(int index)
+{
+    userRecipes_clickHandler(index);
 }
 
 void LoginUserView::createRecipeButton_clickHandler()
@@ -63,8 +71,7 @@ void LoginUserView::createRecipeButton_clickHandler()
 
 void LoginUserView::logoutButton_clickHandler()
 {
-    if (SettingsStore *store = Platform::settings())
-        store->clear();
+    SavedLogin::clear(Platform::settings());
     if (SocialClient *client = Platform::socialClient()) {
         client->disableAutoLogin();
         client->logout(this, [](const QVariantMap &, const QVariant &) {}, signOutRedirect());

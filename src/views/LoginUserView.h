@@ -22,6 +22,8 @@ public:
     void creationComplete() override;
 
     Q_INVOKABLE void userRecipes_clickHandler(int index);
+    // The shared recipe list reports its taps here (-1: below the last row).
+    Q_INVOKABLE void list_clickHandler(int index);
     Q_INVOKABLE void createRecipeButton_clickHandler();
     Q_INVOKABLE void logoutButton_clickHandler();
 

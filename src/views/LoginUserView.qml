@@ -50,75 +50,15 @@ ViewFrame {
         }
     }
 
-    ListView {
-        id: list
+    RecipeList {
         objectName: "userRecipes"
         Accessible.name: qsTr("Kuvero saya")
         anchors.top: top.bottom
-        anchors.topMargin: Density.dp(10)
+        anchors.topMargin: Density.dp(6)
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        clip: true
+        view: screen.view
         model: KuveroModelLocator.kuveresArray
-        delegate: ItemDelegate {
-            id: row
-            required property var modelData
-            required property int index
-            width: list.width
-            height: Density.dp(84)
-            Accessible.name: modelData ? modelData.kuveroName : ""
-            onClicked: screen.view.userRecipes_clickHandler(index)
-            background: Rectangle {
-                color: row.down ? "#F6E6D2" : (row.index % 2 ? "#FFF8EE" : "#FFFDF8")
-                Rectangle {
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: 1
-                    color: "#E8D6BF"
-                }
-            }
-            contentItem: Item {
-                RemoteImage {
-                    id: picture
-                    path: row.modelData ? row.modelData.imageURL : ""
-                    width: Density.dp(68)
-                    height: Density.dp(68)
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-                Column {
-                    anchors.left: picture.right
-                    anchors.leftMargin: Density.dp(10)
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: Density.dp(2)
-                    Text {
-                        text: row.modelData ? row.modelData.kuveroName : ""
-                        textFormat: Text.PlainText
-                        width: parent.width
-                        elide: Text.ElideRight
-                        font.pixelSize: Density.dp(15)
-                        font.bold: true
-                        color: "#8B1A1A"
-                    }
-                    Text {
-                        text: row.modelData ? row.modelData.kuveroDescription : ""
-                        textFormat: Text.PlainText
-                        width: parent.width
-                        elide: Text.ElideRight
-                        maximumLineCount: 2
-                        wrapMode: Text.WordWrap
-                        font.pixelSize: Density.dp(13)
-                        color: "#3B2314"
-                    }
-                    Text {
-                        text: row.modelData ? row.modelData.userName : ""
-                        textFormat: Text.PlainText
-                        font.pixelSize: Density.dp(12)
-                        color: "#7A5C45"
-                    }
-                }
-            }
-        }
     }
 }

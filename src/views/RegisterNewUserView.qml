@@ -80,6 +80,7 @@ ViewFrame {
                     input: screen.view.calloutTI
                     Accessible.name: qsTr("Date of birth")
                     readOnly: true
+                    placeholderText: qsTr("Pilih tarikh")
                     width: parent.width
                     font.pixelSize: Density.dp(16)
                     onActiveFocusChanged: if (activeFocus) screen.view.calloutTI_focusInHandler()

@@ -1,0 +1,169 @@
+#include <QtTest>
+#include <QBuffer>
+#include <QImage>
+
+#include "UiHarness.h"
+#include "components/BirthdayCallout.h"
+#include "components/TextInputHint.h"
+#include "views/LoginPageView.h"
+#include "views/LoginUserView.h"
+#include "views/RegisterNewUserView.h"
+#include "vo/UserVO.h"
+
+namespace {
+const QSize kPhone(360, 640);
+const QSize kTablet(800, 1280);
+
+// A plain picture for each recipe row, so the rows load what they ask for.
+void servePictures(FakeService &service, int firstId, int count)
+{
+    for (int id = firstId; id < firstId + count; ++id) {
+        QImage image(96, 96, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv((id * 47) % 360, 120, 220));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        FakeService::Answer answer;
+        answer.body = png;
+        answer.contentType = "image/png";
+        service.always(QStringLiteral("picture/image/%1/thumb/p%1.jpg").arg(id).toUtf8(), answer);
+    }
+}
+
+void requireNoWarnings(const UiHarness &ui)
+{
+    QVERIFY2(ui.qmlWarnings().isEmpty(), qPrintable(ui.qmlWarnings().join(QLatin1Char('\n'))));
+}
+} // namespace
+
+class AccountScreensTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sizes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("phone") << kPhone << "phone";
+        QTest::newRow("tablet") << kTablet << "tablet";
+    }
+
+    // The typed password never shows; the hint does.
+    void loginPage_data() { sizes_data(); }
+    void loginPage()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, suffix);
+        UiHarness ui(size);
+        auto *page = ui.push<LoginPageView>(QStringLiteral("LoginPageView"));
+        ui.render();
+        QCOMPARE(ui.textOf("userNameTextInput"), QStringLiteral("Username"));
+        QCOMPARE(ui.find("passwordTextInput")->property("displayText").toString(), QStringLiteral("Password"));
+        QVERIFY(ui.find("loginPageBackButton"));
+        QVERIFY(ui.find("facebookLoginButton"));
+
+        page->userNameTextInput()->focusIn();
+        page->userNameTextInput()->setText(QStringLiteral("siti"));
+        page->appLogin_clickHandler();
+        ui.shot(QStringLiteral("accounts"), QStringLiteral("login-fault-") + suffix);
+        QCOMPARE(ui.textOf("faultLabel"), QStringLiteral("Please Enter Password"));
+
+        page->passwordTextInput()->focusIn();
+        page->passwordTextInput()->setText(QStringLiteral("rahsia"));
+        ui.render();
+        const QString shown = ui.find("passwordTextInput")->property("displayText").toString();
+        QCOMPARE(shown.size(), 6);
+        QVERIFY(!shown.contains(QStringLiteral("rahsia")));
+        ui.shot(QStringLiteral("accounts"), QStringLiteral("login-") + suffix);
+        requireNoWarnings(ui);
+    }
+
+    void registration_data() { sizes_data(); }
+    void registration()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, suffix);
+        UiHarness ui(size);
+        ui.push<View>(QStringLiteral("LoginPageView"));
+        auto *form = ui.push<RegisterNewUserView>(QStringLiteral("RegisterNewUserView"));
+        ui.render();
+        QCOMPARE(ui.textOf("residenceTextInput"), QStringLiteral("Place of Residence"));
+        ui.shot(QStringLiteral("accounts"), QStringLiteral("register-empty-") + suffix);
+
+        form->userNameTextInput()->setText(QStringLiteral("siti"));
+        form->passwordTextInput()->setText(QStringLiteral("Rahsia1"));
+        form->verifyPasswordTextInput()->setText(QStringLiteral("Rahsia2"));
+        form->emailTextInput()->setText(QStringLiteral("siti@example.com"));
+        form->signUpButton_clickHandler();
+        form->chooseDate(1987, 3, 5);
+        form->calloutTI_focusInHandler();
+        ui.render(600); // the wheels turn to the date
+        QVERIFY(ui.find("ds"));
+        QCOMPARE(ui.textOf("calloutTI"), QStringLiteral("05/03/1987"));
+        QCOMPARE(ui.textOf("faultLabel"), QStringLiteral("These password don't match. Try again!"));
+        ui.shot(QStringLiteral("accounts"), QStringLiteral("register-filled-") + suffix);
+        form->callout()->closeCallout();
+        ui.render();
+        QVERIFY(!ui.find("ds"));
+        requireNoWarnings(ui);
+    }
+
+    void userHome_data() { sizes_data(); }
+    void userHome()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, suffix);
+        UiHarness ui(size);
+        ui.service.replyXml("user_recipes", Xml::recipes(4, 20));
+        servePictures(ui.service, 20, 4);
+        auto *user = new UserVO;
+        user->setUserId(42);
+        user->setUserLogin(QStringLiteral("siti"));
+        ui.locator()->setCurrentUser(user);
+        ui.push<LoginUserView>(QStringLiteral("LoginUserView"));
+        QVERIFY(ui.waitFor([&] { return ui.locator()->kuveresArray()->count() == 4; }));
+        ui.render(300);
+        QCOMPARE(ui.textOf("userLoginLabel"), QStringLiteral("Selamat Datang siti"));
+        QVERIFY(ui.find("logoutButton"));
+        QVERIFY(ui.find("createRecipeButton"));
+        ui.shot(QStringLiteral("accounts"), QStringLiteral("userhome-") + suffix);
+        requireNoWarnings(ui);
+    }
+
+    // A later run with the saved login: home offers the user's page and the
+    // state object holds the user again.
+    void restartWithSavedLogin()
+    {
+        QMap<QString, QString> saved;
+        {
+            AppHarness first;
+            first.service.replyXml("verify_user",
+                                   "<user><id>42</id><login>siti</login><crypted-password>9f8e</crypted-password>"
+                                   "<email>siti@example.com</email></user>");
+            auto *page = first.push<LoginPageView>(QStringLiteral("LoginPageView"));
+            page->userNameTextInput()->setText(QStringLiteral("siti"));
+            page->passwordTextInput()->setText(QStringLiteral("rahsia"));
+            page->appLogin_clickHandler();
+            QVERIFY(first.waitFor([&] { return first.kinds().size() == 3; }));
+            saved = first.settings.values;
+        }
+        UiHarness ui;
+        QCOMPARE(ui.textOf("btLogin"), QStringLiteral("Masuk / Daftar"));
+        ui.settings.values = saved;
+        // The home screen reads the store each time it shows.
+        ui.push<View>(QStringLiteral("FaqView"));
+        ui.stack()->popToFirstView();
+        ui.render();
+        QCOMPARE(ui.textOf("btLogin"), QStringLiteral("Saya Kuvero"));
+        const UserVO *user = ui.locator()->currentUser();
+        QCOMPARE(user->userId(), 42);
+        QCOMPARE(user->userLogin(), QStringLiteral("siti"));
+        QCOMPARE(user->email(), QStringLiteral("siti@example.com"));
+        QVERIFY(user->password().isEmpty());
+    }
+};
+
+QTEST_MAIN(AccountScreensTest)
+#include "tst_screens.moc"
