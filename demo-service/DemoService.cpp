@@ -1,0 +1,729 @@
+#include "DemoService.h"
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QRegularExpression>
+#include <QXmlStreamWriter>
+#include <cstdio>
+
+#include "Passwords.h"
+
+using Http::Answer;
+using Http::Request;
+
+namespace {
+
+constexpr int kMaxName = 200;
+constexpr int kMaxServing = 100;
+constexpr int kMaxDescription = 4000;
+constexpr int kMaxLine = 500;
+constexpr int kMaxLinesPerRecipe = 100;
+constexpr const char *kUploadCookie = "mkupload";
+
+// One small XML document, written with proper escaping.
+class Xml
+{
+public:
+    explicit Xml(const QString &root)
+        : w(&bytes)
+    {
+        w.writeStartDocument();
+        w.writeStartElement(root);
+    }
+    void text(const QString &name, const QString &value) { w.writeTextElement(name, value); }
+    void number(const QString &name, int value) { w.writeTextElement(name, QString::number(value)); }
+    void idOrEmpty(const QString &name, int value)
+    {
+        w.writeTextElement(name, value > 0 ? QString::number(value) : QString());
+    }
+    void open(const QString &name) { w.writeStartElement(name); }
+    void close() { w.writeEndElement(); }
+    Answer answer()
+    {
+        w.writeEndDocument();
+        return Answer::xml(bytes);
+    }
+
+    void recipeFields(const Catalogue::Recipe &r)
+    {
+        number(QStringLiteral("recipe_id"), r.id);
+        text(QStringLiteral("name"), r.name);
+        text(QStringLiteral("description"), r.description);
+        text(QStringLiteral("serving"), r.serving);
+        text(QStringLiteral("user_name"), r.userName);
+        text(QStringLiteral("picture_url"), r.pictureUrl);
+        idOrEmpty(QStringLiteral("category-id"), r.categoryId);
+        number(QStringLiteral("user-id"), r.userId);
+        number(QStringLiteral("note_id"), r.id);
+        idOrEmpty(QStringLiteral("picture-id"), r.pictureId);
+        text(QStringLiteral("created_on"), r.createdOn);
+        text(QStringLiteral("created-on"), r.createdOn);
+        text(QStringLiteral("updated-on"), r.updatedOn);
+    }
+
+private:
+    QByteArray bytes;
+    QXmlStreamWriter w;
+};
+
+Answer ok()
+{
+    Xml xml(QStringLiteral("ok"));
+    return xml.answer();
+}
+
+Answer badRequest(const QString &message)
+{
+    return Answer::error(400, message);
+}
+
+// A page number: absent means the first page with its page count.
+struct PageArg
+{
+    int page = 1;
+    bool withTotal = true;
+    bool bad = false;
+};
+PageArg pageOf(const Request &request)
+{
+    const std::optional<QString> value = request.value(QStringLiteral("page"));
+    if (!value)
+        return {};
+    const std::optional<int> page = Http::parseId(*value);
+    if (!page)
+        return {1, false, true};
+    return {*page, *page == 1, false};
+}
+
+QByteArray methodName(QHttpServerRequest::Method method)
+{
+    switch (method) {
+    case QHttpServerRequest::Method::Get: return "GET";
+    case QHttpServerRequest::Method::Post: return "POST";
+    case QHttpServerRequest::Method::Put: return "PUT";
+    case QHttpServerRequest::Method::Delete: return "DELETE";
+    case QHttpServerRequest::Method::Head: return "HEAD";
+    case QHttpServerRequest::Method::Options: return "OPTIONS";
+    case QHttpServerRequest::Method::Patch: return "PATCH";
+    default: return "OTHER";
+    }
+}
+
+QByteArray cookieDigest(const QByteArray &value)
+{
+    return QCryptographicHash::hash(value, QCryptographicHash::Sha256);
+}
+
+// "null", "0" or nothing: no picture. Otherwise an id, or a bad value.
+std::optional<int> pictureArg(const QString &text, bool *bad)
+{
+    *bad = false;
+    if (text.isEmpty() || text == u"null" || text == u"0")
+        return Catalogue::kNoPicture;
+    const std::optional<int> id = Http::parseId(text);
+    if (!id)
+        *bad = true;
+    return id;
+}
+
+} // namespace
+
+DemoService::DemoService(QObject *parent)
+    : QObject(parent)
+{
+}
+
+DemoService::~DemoService() = default;
+
+bool DemoService::open(const QString &dataDir, bool reset, QString *error)
+{
+    if (!m_catalogue.open(dataDir, reset, error))
+        return false;
+    m_pictures = std::make_unique<Pictures>(m_catalogue);
+    m_social = std::make_unique<SocialNetwork>(m_catalogue);
+    return true;
+}
+
+quint16 DemoService::listen(const QHostAddress &host, quint16 port)
+{
+    m_server = std::make_unique<QHttpServer>();
+    m_server->setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        QElapsedTimer timer;
+        timer.start();
+        Request r;
+        r.method = methodName(request.method());
+        const QUrl url = request.url();
+        const QByteArray path = url.path(QUrl::FullyEncoded).toUtf8();
+        const QByteArray query = url.query(QUrl::FullyEncoded).toUtf8();
+        r.encodedTarget = path + (query.isEmpty() ? QByteArray() : "?" + query);
+        r.query = request.query();
+        for (const auto &[name, value] : request.headers())
+            r.headers.insert(name.toLower(), value);
+        r.body = request.body();
+        r.remote = request.remoteAddress();
+
+        Answer answer;
+        if (const auto segments = Http::splitPath(path)) {
+            r.segments = *segments;
+            answer = dispatch(r);
+        } else {
+            answer = badRequest(QStringLiteral("Bad path"));
+        }
+
+        QHttpServerResponse response(answer.contentType, answer.body,
+                                     QHttpServerResponse::StatusCode(answer.status));
+        for (const auto &[name, value] : answer.headers)
+            response.addHeader(name, value);
+        response.write(std::move(responder));
+
+        // One line per request; secret query values never reach the log.
+        std::fprintf(stderr, "%s %s %s %s %d %lld %lldms\n",
+                     qPrintable(QDateTime::currentDateTimeUtc().toString(Qt::ISODate)),
+                     qPrintable(r.remote.toString()), r.method.constData(),
+                     Http::redactedTarget(r.encodedTarget).constData(), answer.status,
+                     qint64(answer.body.size()), qint64(timer.elapsed()));
+        std::fflush(stderr);
+    });
+
+    auto *tcp = new Http::BoundedTcpServer;
+    if (!tcp->listen(host, port)) {
+        delete tcp;
+        return 0;
+    }
+    m_server->bind(tcp);
+    return tcp->serverPort();
+}
+
+Answer DemoService::dispatch(const Request &request)
+{
+    const QStringList &s = request.segments;
+    const QString first = s.value(0);
+    const bool get = request.method == "GET" || request.method == "HEAD";
+
+    if (first == u"social") {
+        if (auto answer = m_social->handle(request, s.mid(1)))
+            return *answer;
+        return Answer::error(404, QStringLiteral("Not found"));
+    }
+    if (s.size() == 2 && first == u"xml" && s[1] == u"attachment") {
+        if (request.method != "POST")
+            return Answer::error(405, QStringLiteral("Send the file with POST"));
+        return upload(request);
+    }
+    if (!get)
+        return Answer::error(405, QStringLiteral("Method not allowed"));
+    if (s.isEmpty())
+        return Answer::html(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>MyKuvero</title>"
+                                           "</head><body><h1>MyKuvero demo service</h1></body></html>"));
+    if (first == u"picture" && s.size() == 5 && s[1] == u"image" && s[3] == u"thumb")
+        return picture(s);
+    if (first == u"top" && s.size() == 3 && s[1] == u"detail")
+        return detailPage(s);
+    if (s.size() != 1)
+        return Answer::error(404, QStringLiteral("Not found"));
+
+    using Handler = Answer (DemoService::*)(const Request &);
+    static const QHash<QString, Handler> endpoints = {
+        {QStringLiteral("fetch_recipes"), &DemoService::fetchRecipes},
+        {QStringLiteral("search_recipe"), &DemoService::searchRecipe},
+        {QStringLiteral("user_recipes"), &DemoService::userRecipes},
+        {QStringLiteral("fetch_details"), &DemoService::fetchDetails},
+        {QStringLiteral("fetch_glossaries"), &DemoService::fetchGlossaries},
+        {QStringLiteral("verify_user"), &DemoService::verifyUser},
+        {QStringLiteral("fb_connect_xml"), &DemoService::fbConnect},
+        {QStringLiteral("save_user"), &DemoService::saveUser},
+        {QStringLiteral("create_recipe"), &DemoService::createRecipe},
+        {QStringLiteral("update_recipe"), &DemoService::updateRecipe},
+        {QStringLiteral("delete_recipe"), &DemoService::deleteRecipe},
+        {QStringLiteral("picture_id"), &DemoService::pictureId},
+    };
+    if (const auto it = endpoints.constFind(first); it != endpoints.constEnd())
+        return (this->*(*it))(request);
+    if (first == u"add_ingredient" || first == u"add_instruction")
+        return addLine(request, first == u"add_ingredient");
+    if (first == u"delete_ingredient" || first == u"delete_instruction")
+        return deleteLine(request, first == u"delete_ingredient");
+    return Answer::error(404, QStringLiteral("Not found"));
+}
+
+Answer DemoService::recipeList(const QList<Catalogue::Recipe> &recipes, std::optional<int> totalPages)
+{
+    Xml xml(QStringLiteral("recipes"));
+    for (const Catalogue::Recipe &r : recipes) {
+        xml.open(QStringLiteral("recipe"));
+        xml.recipeFields(r);
+        xml.close();
+    }
+    if (totalPages)
+        xml.number(QStringLiteral("total_pages"), *totalPages);
+    return xml.answer();
+}
+
+Answer DemoService::fetchRecipes(const Request &request)
+{
+    const PageArg page = pageOf(request);
+    if (page.bad)
+        return badRequest(QStringLiteral("page must be a number"));
+    Catalogue::Page info;
+    const QList<Catalogue::Recipe> recipes = page.page >= 1 ? m_catalogue.recipes(page.page, &info) : QList<Catalogue::Recipe>();
+    return recipeList(recipes, page.withTotal ? std::optional<int>(info.pages()) : std::nullopt);
+}
+
+Answer DemoService::searchRecipe(const Request &request)
+{
+    const std::optional<QString> name = request.value(QStringLiteral("name"));
+    if (!name)
+        return badRequest(QStringLiteral("name is missing"));
+    const PageArg page = pageOf(request);
+    if (page.bad)
+        return badRequest(QStringLiteral("page must be a number"));
+    Catalogue::Page info;
+    const QList<Catalogue::Recipe> recipes = page.page >= 1 ? m_catalogue.search(*name, page.page, &info) : QList<Catalogue::Recipe>();
+    // The first search by name says so in words when nothing matches;
+    // paging requests get an empty list.
+    if (info.total == 0 && !request.value(QStringLiteral("page")))
+        return Answer::text(QStringLiteral("No recipe found"));
+    return recipeList(recipes, page.withTotal ? std::optional<int>(info.pages()) : std::nullopt);
+}
+
+Answer DemoService::userRecipes(const Request &request)
+{
+    QList<Catalogue::Recipe> recipes;
+    if (const auto id = request.value(QStringLiteral("id"))) {
+        const std::optional<int> userId = Http::parseId(*id);
+        if (!userId)
+            return badRequest(QStringLiteral("id must be a number"));
+        recipes = m_catalogue.recipesOfUser(*userId);
+    } else if (const auto name = request.value(QStringLiteral("name"))) {
+        recipes = m_catalogue.recipesOfLogin(*name);
+    } else {
+        return badRequest(QStringLiteral("id or name is missing"));
+    }
+    if (recipes.isEmpty())
+        return Answer::text(QStringLiteral("No recipes found"));
+    return recipeList(recipes, std::nullopt);
+}
+
+Answer DemoService::fetchDetails(const Request &request)
+{
+    const std::optional<int> id = Http::parseId(request.valueOr(QStringLiteral("id")));
+    if (!id)
+        return badRequest(QStringLiteral("id must be a number"));
+    const std::optional<Catalogue::Recipe> recipe = m_catalogue.recipe(*id);
+    if (!recipe)
+        return Answer::error(404, QStringLiteral("No recipe with that id"));
+    Xml xml(QStringLiteral("recipe"));
+    xml.recipeFields(*recipe);
+    const QList<Catalogue::Line> ingredients = m_catalogue.ingredients(*id);
+    if (!ingredients.isEmpty()) {
+        xml.open(QStringLiteral("ingredients"));
+        for (const Catalogue::Line &line : ingredients) {
+            xml.open(QStringLiteral("ingredient"));
+            xml.text(QStringLiteral("name"), line.name);
+            xml.number(QStringLiteral("ingredient_id"), line.id);
+            xml.close();
+        }
+        xml.close();
+    }
+    const QList<Catalogue::Line> instructions = m_catalogue.instructions(*id);
+    if (!instructions.isEmpty()) {
+        xml.open(QStringLiteral("instructions"));
+        for (const Catalogue::Line &line : instructions) {
+            xml.open(QStringLiteral("instruction"));
+            xml.text(QStringLiteral("name"), line.name);
+            xml.number(QStringLiteral("instruction_id"), line.id);
+            xml.close();
+        }
+        xml.close();
+    }
+    return xml.answer();
+}
+
+Answer DemoService::fetchGlossaries(const Request &request)
+{
+    const PageArg page = pageOf(request);
+    if (page.bad)
+        return badRequest(QStringLiteral("page must be a number"));
+    Catalogue::Page info;
+    const QList<Catalogue::Glossary> entries = page.page >= 1 ? m_catalogue.glossaries(page.page, &info) : QList<Catalogue::Glossary>();
+    Xml xml(QStringLiteral("glossaries"));
+    for (const Catalogue::Glossary &g : entries) {
+        xml.open(QStringLiteral("glossary"));
+        xml.number(QStringLiteral("glossary_id"), g.id);
+        xml.text(QStringLiteral("title"), g.title);
+        xml.text(QStringLiteral("description"), g.description);
+        xml.text(QStringLiteral("created_on"), g.createdOn);
+        xml.text(QStringLiteral("user_name"), g.userName);
+        xml.text(QStringLiteral("picture_url"), g.pictureUrl);
+        xml.close();
+    }
+    if (page.withTotal)
+        xml.number(QStringLiteral("total_pages"), info.pages());
+    return xml.answer();
+}
+
+Answer DemoService::verifyUser(const Request &request)
+{
+    const QString login = request.valueOr(QStringLiteral("login"));
+    const QString password = request.valueOr(QStringLiteral("password"));
+    const std::optional<Catalogue::User> user = login.isEmpty() || login.size() > 100 || password.size() > 1024
+        ? std::nullopt
+        : m_catalogue.userByLogin(login);
+    if (!user || !Passwords::matches(password, user->digest))
+        return Answer::text(QStringLiteral("Invalid username or password"));
+    Xml xml(QStringLiteral("user"));
+    xml.number(QStringLiteral("id"), user->id);
+    xml.text(QStringLiteral("login"), user->login);
+    xml.text(QStringLiteral("crypted-password"), user->digest);
+    xml.text(QStringLiteral("email"), user->email);
+    xml.text(QStringLiteral("job"), user->job);
+    xml.text(QStringLiteral("location"), user->location);
+    xml.text(QStringLiteral("birthday"), user->birthday);
+    xml.text(QStringLiteral("membership"), user->membership);
+    xml.text(QStringLiteral("created-at"), user->createdAt);
+    return xml.answer();
+}
+
+Answer DemoService::fbConnect(const Request &request)
+{
+    static const QRegularExpression memberId(QStringLiteral("^[0-9]{1,20}$"));
+    const QString fbUserId = request.valueOr(QStringLiteral("fb_user_id"));
+    const QString email = request.valueOr(QStringLiteral("email"));
+    const QString username = request.valueOr(QStringLiteral("username")).trimmed().left(40);
+    if (!memberId.match(fbUserId).hasMatch())
+        return badRequest(QStringLiteral("fb_user_id must be a number"));
+    // The request carries no proof of the sign-in, so the member must be
+    // signed in at the network right now, with this address.
+    if (!m_social->signedInMember(fbUserId, email))
+        return Answer::error(403, QStringLiteral("Social sign-in not confirmed"));
+
+    std::optional<Catalogue::User> user = m_catalogue.userByFbId(fbUserId);
+    if (!user) {
+        Catalogue::User fresh;
+        const QString base = username.size() >= 3 ? username : QStringLiteral("ahli") + fbUserId.right(6);
+        fresh.digest = Passwords::locked(); // no password: this member signs in through the network
+        fresh.email = email;
+        fresh.membership = QStringLiteral("social");
+        fresh.fbUserId = fbUserId;
+        int id = 0;
+        for (int n = 1; id == 0 && n < 100; ++n) {
+            fresh.login = n == 1 ? base : QStringLiteral("%1 %2").arg(base).arg(n);
+            id = m_catalogue.addUser(fresh);
+        }
+        user = m_catalogue.userById(id);
+        if (!user)
+            return Answer::error(500, QStringLiteral("Could not make the member"));
+    }
+    Xml xml(QStringLiteral("user"));
+    xml.number(QStringLiteral("user_id"), user->id);
+    xml.text(QStringLiteral("email"), user->email);
+    xml.text(QStringLiteral("login"), user->login);
+    return xml.answer();
+}
+
+Answer DemoService::saveUser(const Request &request)
+{
+    const QString login = request.valueOr(QStringLiteral("login")).trimmed();
+    const QString password = request.valueOr(QStringLiteral("password"));
+    const QString confirmation = request.valueOr(QStringLiteral("password_confirmation"));
+    const QString email = request.valueOr(QStringLiteral("email")).trimmed();
+    const QDate birthday(request.valueOr(QStringLiteral("user_birthday_1i")).toInt(),
+                         request.valueOr(QStringLiteral("user_birthday_2i")).toInt(),
+                         request.valueOr(QStringLiteral("user_birthday_3i")).toInt());
+
+    // Refusals are bare text lines, so the registration screen can show them.
+    if (login.size() < 3 || login.size() > 40)
+        return Answer::text(QStringLiteral("Login must have 3 to 40 characters"));
+    if (password.size() < 4 || password.size() > 128)
+        return Answer::text(QStringLiteral("Password must have 4 to 128 characters"));
+    if (password != confirmation)
+        return Answer::text(QStringLiteral("Password doesn't match confirmation"));
+    if (email.size() < 6 || email.size() > 254 || !email.contains(u'@'))
+        return Answer::text(QStringLiteral("Email is not valid"));
+    if (!birthday.isValid() || birthday > QDate::currentDate() || birthday.year() < 1900)
+        return Answer::text(QStringLiteral("Birthday is not a valid date"));
+    if (m_catalogue.userByLogin(login))
+        return Answer::text(QStringLiteral("Login has already been taken"));
+
+    Catalogue::User user;
+    user.login = login;
+    user.digest = Passwords::digest(password);
+    user.email = email;
+    user.job = request.valueOr(QStringLiteral("job")).trimmed().left(100);
+    user.location = request.valueOr(QStringLiteral("location")).trimmed().left(100);
+    user.birthday = birthday.toString(Qt::ISODate);
+    user.membership = QStringLiteral("member");
+    const int id = m_catalogue.addUser(user);
+    if (id == 0)
+        return Answer::text(QStringLiteral("Login has already been taken"));
+    Xml xml(QStringLiteral("user"));
+    xml.number(QStringLiteral("id"), id);
+    xml.text(QStringLiteral("login"), user.login);
+    xml.text(QStringLiteral("email"), user.email);
+    xml.text(QStringLiteral("job"), user.job);
+    xml.text(QStringLiteral("location"), user.location);
+    xml.text(QStringLiteral("birthday"), user.birthday);
+    xml.text(QStringLiteral("membership"), user.membership);
+    xml.text(QStringLiteral("created-at"), Catalogue::today());
+    return xml.answer();
+}
+
+namespace {
+// The text fields of a recipe, checked for size.
+struct RecipeText
+{
+    QString name, serving, description;
+    QString error;
+};
+RecipeText recipeText(const Request &request)
+{
+    RecipeText t{request.valueOr(QStringLiteral("name")), request.valueOr(QStringLiteral("serving")),
+                 request.valueOr(QStringLiteral("description")), {}};
+    if (t.name.size() > kMaxName)
+        t.error = QStringLiteral("name is longer than %1 characters").arg(kMaxName);
+    else if (t.serving.size() > kMaxServing)
+        t.error = QStringLiteral("serving is longer than %1 characters").arg(kMaxServing);
+    else if (t.description.size() > kMaxDescription)
+        t.error = QStringLiteral("description is longer than %1 characters").arg(kMaxDescription);
+    return t;
+}
+
+Answer recipeReply(const Catalogue::Recipe &r)
+{
+    Xml xml(QStringLiteral("recipe"));
+    xml.number(QStringLiteral("recipe_id"), r.id);
+    xml.text(QStringLiteral("name"), r.name);
+    xml.text(QStringLiteral("description"), r.description);
+    xml.text(QStringLiteral("serving"), r.serving);
+    xml.number(QStringLiteral("user_id"), r.userId);
+    xml.text(QStringLiteral("picture_id"), r.pictureId > 0 ? QString::number(r.pictureId) : QStringLiteral("null"));
+    xml.text(QStringLiteral("user_name"), r.userName);
+    xml.text(QStringLiteral("picture_url"), r.pictureUrl);
+    xml.idOrEmpty(QStringLiteral("category-id"), r.categoryId);
+    xml.number(QStringLiteral("user-id"), r.userId);
+    xml.idOrEmpty(QStringLiteral("picture-id"), r.pictureId);
+    xml.text(QStringLiteral("created_on"), r.createdOn);
+    xml.text(QStringLiteral("created-on"), r.createdOn);
+    xml.text(QStringLiteral("updated-on"), r.updatedOn);
+    return xml.answer();
+}
+} // namespace
+
+Answer DemoService::createRecipe(const Request &request)
+{
+    const RecipeText text = recipeText(request);
+    if (!text.error.isEmpty())
+        return badRequest(text.error);
+    const std::optional<int> userId = Http::parseId(request.valueOr(QStringLiteral("user_id")));
+    if (!userId)
+        return badRequest(QStringLiteral("user_id must be a number"));
+    if (!m_catalogue.userById(*userId))
+        return badRequest(QStringLiteral("Unknown user"));
+    bool bad = false;
+    std::optional<int> pictureId = pictureArg(request.valueOr(QStringLiteral("picture_id")), &bad);
+    if (bad)
+        return badRequest(QStringLiteral("picture_id must be a number or null"));
+    if (*pictureId != Catalogue::kNoPicture && !m_catalogue.picture(*pictureId))
+        return badRequest(QStringLiteral("Unknown picture"));
+
+    Catalogue::Recipe recipe;
+    recipe.name = text.name;
+    recipe.serving = text.serving;
+    recipe.description = text.description;
+    recipe.userId = *userId;
+    recipe.categoryId = m_catalogue.categoryIn(text.name);
+    if (*pictureId == Catalogue::kNoPicture) {
+        // Without a photo the recipe gets a drawn plate of its kind.
+        Catalogue::Picture drawn;
+        drawn.kind = QStringLiteral("recipe");
+        drawn.style = recipe.categoryId;
+        drawn.name = QStringLiteral("hidangan.jpg");
+        pictureId = m_catalogue.addPicture(drawn);
+    }
+    recipe.pictureId = *pictureId;
+    const int id = m_catalogue.addRecipe(recipe);
+    const std::optional<Catalogue::Recipe> stored = id ? m_catalogue.recipe(id) : std::nullopt;
+    if (!stored)
+        return Answer::error(500, QStringLiteral("Could not save the recipe"));
+    return recipeReply(*stored);
+}
+
+Answer DemoService::updateRecipe(const Request &request)
+{
+    const std::optional<int> id = Http::parseId(request.valueOr(QStringLiteral("id")));
+    if (!id)
+        return badRequest(QStringLiteral("id must be a number"));
+    const RecipeText text = recipeText(request);
+    if (!text.error.isEmpty())
+        return badRequest(text.error);
+    bool bad = false;
+    const std::optional<int> pictureId = pictureArg(request.valueOr(QStringLiteral("picture_id")), &bad);
+    if (bad)
+        return badRequest(QStringLiteral("picture_id must be a number or null"));
+    if (*pictureId != Catalogue::kNoPicture && !m_catalogue.picture(*pictureId))
+        return badRequest(QStringLiteral("Unknown picture"));
+    if (!m_catalogue.recipe(*id))
+        return Answer::error(404, QStringLiteral("No recipe with that id"));
+    if (!m_catalogue.updateRecipe(*id, text.name, text.serving, text.description, *pictureId))
+        return Answer::error(500, QStringLiteral("Could not save the recipe"));
+    return recipeReply(*m_catalogue.recipe(*id));
+}
+
+Answer DemoService::deleteRecipe(const Request &request)
+{
+    const std::optional<int> id = Http::parseId(request.valueOr(QStringLiteral("id")));
+    if (!id)
+        return badRequest(QStringLiteral("id must be a number"));
+    if (!m_catalogue.deleteRecipe(*id))
+        return Answer::error(404, QStringLiteral("No recipe with that id"));
+    return ok();
+}
+
+Answer DemoService::addLine(const Request &request, bool ingredient)
+{
+    const QString kind = ingredient ? QStringLiteral("ingredient") : QStringLiteral("instruction");
+    const std::optional<int> recipeId = Http::parseId(request.valueOr(QStringLiteral("recipe_id")));
+    if (!recipeId)
+        return badRequest(QStringLiteral("recipe_id must be a number"));
+    const std::optional<QString> text = request.value(kind);
+    if (!text)
+        return badRequest(kind + QStringLiteral(" is missing"));
+    // A blank line would only show as an empty row.
+    if (text->trimmed().isEmpty())
+        return badRequest(QStringLiteral("An empty line is not kept"));
+    if (text->size() > kMaxLine)
+        return badRequest(QStringLiteral("A line may have up to %1 characters").arg(kMaxLine));
+    if (!m_catalogue.recipe(*recipeId))
+        return Answer::error(404, QStringLiteral("No recipe with that id"));
+    const QString table = ingredient ? QStringLiteral("ingredients") : QStringLiteral("instructions");
+    if (m_catalogue.lineCount(table, *recipeId) >= kMaxLinesPerRecipe)
+        return badRequest(QStringLiteral("A recipe may have up to %1 lines of each kind").arg(kMaxLinesPerRecipe));
+    const std::optional<Catalogue::Line> line =
+        ingredient ? m_catalogue.addIngredient(*recipeId, *text) : m_catalogue.addInstruction(*recipeId, *text);
+    if (!line)
+        return Answer::error(500, QStringLiteral("Could not save the line"));
+    Xml xml(kind);
+    xml.text(QStringLiteral("name"), line->name);
+    xml.number(kind + QStringLiteral("_id"), line->id);
+    xml.number(QStringLiteral("recipe_id"), line->recipeId);
+    return xml.answer();
+}
+
+Answer DemoService::deleteLine(const Request &request, bool ingredient)
+{
+    const std::optional<int> id = Http::parseId(request.valueOr(QStringLiteral("id")));
+    if (!id)
+        return badRequest(QStringLiteral("id must be a number"));
+    const bool deleted = ingredient ? m_catalogue.deleteIngredient(*id) : m_catalogue.deleteInstruction(*id);
+    if (!deleted)
+        return Answer::error(404, QStringLiteral("No line with that id"));
+    return ok();
+}
+
+Answer DemoService::upload(const Request &request)
+{
+    // Room for the multipart framing around the largest picture.
+    if (request.body.size() > Pictures::kMaxUploadBytes + 64 * 1024)
+        return Answer::error(413, QStringLiteral("The picture is larger than 8 MiB"));
+    const std::optional<Http::FilePart> file =
+        Http::multipartFile(request.header("content-type"), request.body, "Filedata");
+    if (!file)
+        return badRequest(QStringLiteral("Send the picture as the multipart part Filedata"));
+    const Pictures::Upload stored = m_pictures->store(file->data, file->fileName);
+    switch (stored.error) {
+    case Pictures::UploadError::None: break;
+    case Pictures::UploadError::TooLarge: return Answer::error(413, QStringLiteral("The picture is larger than 8 MiB"));
+    case Pictures::UploadError::NotAnImage:
+        return Answer::error(415, QStringLiteral("Only PNG, JPEG, GIF and WebP pictures are taken"));
+    case Pictures::UploadError::Storage: return Answer::error(500, QStringLiteral("Could not keep the picture"));
+    }
+
+    // The cookie ties the upload to this client for the picture_id request.
+    static const QRegularExpression cookieForm(QStringLiteral("^[A-Za-z0-9_-]{20,64}$"));
+    QByteArray cookie = request.cookie(kUploadCookie);
+    const bool known = cookieForm.match(QString::fromLatin1(cookie)).hasMatch()
+        && m_lastUpload.contains(cookieDigest(cookie));
+    if (!known)
+        cookie = Http::randomToken(24);
+    if (m_lastUpload.size() > 10000)
+        m_lastUpload.clear();
+    m_lastUpload.insert(cookieDigest(cookie), stored.pictureId);
+
+    Xml xml(QStringLiteral("picture"));
+    xml.number(QStringLiteral("picture_id"), stored.pictureId);
+    Answer answer = xml.answer();
+    answer.headers.append({"Set-Cookie", QByteArray(kUploadCookie) + '=' + cookie + "; Path=/; HttpOnly; SameSite=Lax"});
+    return answer;
+}
+
+Answer DemoService::pictureId(const Request &request)
+{
+    const QByteArray cookie = request.cookie(kUploadCookie);
+    const int id = cookie.isEmpty() ? 0 : m_lastUpload.value(cookieDigest(cookie), 0);
+    Xml xml(QStringLiteral("picture"));
+    xml.idOrEmpty(QStringLiteral("picture_id"), id);
+    return xml.answer();
+}
+
+Answer DemoService::picture(const QStringList &segments)
+{
+    static const QRegularExpression fileName(QStringLiteral("^[A-Za-z0-9_-][A-Za-z0-9._-]{0,79}$"));
+    const std::optional<int> id = Http::parseId(segments[2]);
+    if (!id || !fileName.match(segments[4]).hasMatch())
+        return badRequest(QStringLiteral("Bad picture address"));
+    const std::optional<QByteArray> jpeg = m_pictures->jpeg(*id, segments[4]);
+    if (!jpeg)
+        return Answer::error(404, QStringLiteral("No such picture"));
+    return Answer::image(*jpeg);
+}
+
+Answer DemoService::detailPage(const QStringList &segments)
+{
+    auto htmlPage = [](const QString &title, const QString &body, int status = 200) {
+        return Answer::html(
+            QStringLiteral("<!DOCTYPE html><html lang=\"ms\"><head><meta charset=\"utf-8\">"
+                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+                           "<title>%1 · MyKuvero</title><style>"
+                           "body{margin:0;font-family:sans-serif;background:#fdf6ec;color:#3a2a1a}"
+                           "header{background:#c0392b;color:#fff;padding:12px 16px;font-weight:bold}"
+                           "main{max-width:640px;margin:0 auto;padding:16px}img{width:100%;border-radius:8px}"
+                           "h1{margin:12px 0 4px}.meta{color:#7a6a5a;margin:0 0 12px}li{margin:4px 0}"
+                           "</style></head><body><header>MyKuvero</header><main>%2</main></body></html>")
+                .arg(title, body),
+            status);
+    };
+    const std::optional<int> id = Http::parseId(segments[2]);
+    if (!id)
+        return htmlPage(QStringLiteral("Ralat"), QStringLiteral("<h1>Alamat tidak sah</h1>"), 400);
+    const std::optional<Catalogue::Recipe> recipe = m_catalogue.recipe(*id);
+    if (!recipe)
+        return htmlPage(QStringLiteral("Tiada"), QStringLiteral("<h1>Kuvero tidak dijumpai</h1>"), 404);
+
+    using Http::htmlEscape;
+    QString body;
+    if (!recipe->pictureUrl.isEmpty())
+        body += QStringLiteral("<img src=\"/%1\" alt=\"%2\">").arg(htmlEscape(recipe->pictureUrl), htmlEscape(recipe->name));
+    body += QStringLiteral("<h1>%1</h1><p class=\"meta\">oleh %2 · %3</p><p>%4</p>")
+                .arg(htmlEscape(recipe->name), htmlEscape(recipe->userName), htmlEscape(recipe->serving),
+                     htmlEscape(recipe->description));
+    const QList<Catalogue::Line> ingredients = m_catalogue.ingredients(*id);
+    if (!ingredients.isEmpty()) {
+        body += QStringLiteral("<h2>Bahan-bahan</h2><ul>");
+        for (const Catalogue::Line &line : ingredients)
+            body += QStringLiteral("<li>%1</li>").arg(htmlEscape(line.name));
+        body += QStringLiteral("</ul>");
+    }
+    const QList<Catalogue::Line> instructions = m_catalogue.instructions(*id);
+    if (!instructions.isEmpty()) {
+        body += QStringLiteral("<h2>Cara memasak</h2><ol>");
+        for (const Catalogue::Line &line : instructions)
+            body += QStringLiteral("<li>%1</li>").arg(htmlEscape(line.name));
+        body += QStringLiteral("</ol>");
+    }
+    return htmlPage(htmlEscape(recipe->name), body);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QTcpServer>
+#include <QUrlQuery>
+#include <optional>
+
+// The small pieces of HTTP the service needs around Qt HttpServer: a plain
+// request/answer pair the handlers work on, form and multipart decoding, the
+// redacted log line, and a listener that bounds what one request may send.
+namespace Http {
+
+// The largest request (headers and body) one connection may send before it
+// gets an answer; above it the connection is dropped.
+constexpr qint64 kMaxRequestBytes = 12 * 1024 * 1024;
+
+struct Request
+{
+    QByteArray method;           // "GET", "POST", ...
+    QStringList segments;        // the path, split at "/" and decoded, no empty ones
+    QByteArray encodedTarget;    // path and query as sent, for the log
+    QUrlQuery query;
+    QHash<QByteArray, QByteArray> headers; // lower-case names
+    QByteArray body;
+    QHostAddress remote;
+
+    // The first value of a query key, fully decoded; no value when absent.
+    std::optional<QString> value(const QString &key) const;
+    QString valueOr(const QString &key, const QString &fallback = {}) const;
+    QByteArray header(const QByteArray &name) const { return headers.value(name.toLower()); }
+    QByteArray cookie(const QByteArray &name) const;
+    QString path() const { return segments.join(QLatin1Char('/')); }
+};
+
+struct Answer
+{
+    int status = 200;
+    QByteArray contentType;
+    QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers;
+
+    static Answer xml(const QByteArray &body);
+    static Answer text(const QString &text, int status = 200); // a bare line, no terminator
+    static Answer html(const QString &html, int status = 200);
+    static Answer json(const QByteArray &json, int status = 200);
+    static Answer image(const QByteArray &jpeg);
+    static Answer redirect(const QByteArray &location);
+    static Answer error(int status, const QString &message); // bare text
+};
+
+// Splits an encoded path into decoded segments. Fails (no value) on "." or
+// ".." segments and on control characters, so nothing can climb out of a
+// folder whatever a handler does with the names.
+std::optional<QStringList> splitPath(const QByteArray &encodedPath);
+
+// application/x-www-form-urlencoded ("+" is a blank there).
+QUrlQuery parseForm(const QByteArray &body);
+
+struct FilePart
+{
+    QString fileName;
+    QByteArray contentType;
+    QByteArray data;
+};
+// The part of that name in a multipart/form-data body; no value when the
+// body is not multipart or holds no such part.
+std::optional<FilePart> multipartFile(const QByteArray &contentType, const QByteArray &body,
+                                      const QByteArray &partName);
+
+// The target with the values of secret keys (passwords, tokens) as "***".
+QByteArray redactedTarget(const QByteArray &encodedTarget);
+bool isSecretKey(const QString &key);
+
+// A numeric id: 1 to 9 decimal digits. Anything else is a bad request.
+std::optional<int> parseId(const QString &text);
+
+QString htmlEscape(const QString &text);
+
+// Random bytes from the system generator, as URL-safe text.
+QByteArray randomToken(int bytes = 32);
+
+// A QTcpServer whose connections are cut when a request grows past
+// kMaxRequestBytes before its answer is written.
+class BoundedTcpServer : public QTcpServer
+{
+    Q_OBJECT
+public:
+    using QTcpServer::QTcpServer;
+
+protected:
+    void incomingConnection(qintptr socketDescriptor) override;
+};
+
+} // namespace Http

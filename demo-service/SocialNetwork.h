@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "Catalogue.h"
+#include "Http.h"
+
+// The stand-in for the social network: its sign-in dialog for the app's web
+// view, the redirect that carries an access token, the sign-out page and the
+// graph calls /me, /me/feed and /me/statuses. Tokens are random; only their
+// SHA-256 digests are kept.
+class SocialNetwork
+{
+public:
+    static constexpr qint64 kTokenLifetimeSeconds = 60LL * 24 * 3600;
+
+    explicit SocialNetwork(Catalogue &catalogue)
+        : m_catalogue(catalogue)
+    {
+    }
+
+    // `path` is what follows "social/" ("www/dialog/oauth", "graph/me"...).
+    std::optional<Http::Answer> handle(const Http::Request &request, const QStringList &path);
+
+    struct Member
+    {
+        QString id, name, email;
+    };
+    // The member named, when they hold a live token of this network and the
+    // address is theirs: the service's check before it trusts a social sign-in.
+    std::optional<Member> signedInMember(const QString &id, const QString &email);
+
+private:
+    Http::Answer dialog(const Http::Request &request);
+    Http::Answer decide(const Http::Request &request);
+    Http::Answer graph(const Http::Request &request, const QStringList &path);
+
+    std::optional<Member> member(const QString &id);
+    QList<Member> members();
+    QByteArray issueToken(const QString &memberId);
+    std::optional<Member> memberOfToken(const QByteArray &token);
+    // A redirect_uri we are willing to send a token to; no value otherwise.
+    std::optional<QByteArray> allowedRedirect(const Http::Request &request, const QString &uri);
+
+    Catalogue &m_catalogue;
+};

@@ -1,0 +1,60 @@
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QHostAddress>
+#include <QStandardPaths>
+#include <cstdio>
+
+#include "DemoService.h"
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("mykuvero-demo-service"));
+    QCoreApplication::setOrganizationName(QStringLiteral("MyKuvero"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The MyKuvero demo service and social-network stand-in."));
+    parser.addHelpOption();
+    const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Address to listen on."),
+                                  QStringLiteral("address"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one."),
+                                  QStringLiteral("port"), QStringLiteral("8088"));
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Folder for the database and pictures."),
+                                     QStringLiteral("folder"));
+    const QCommandLineOption reset(QStringLiteral("reset"), QStringLiteral("Forget everything and seed again."));
+    parser.addOptions({host, port, dataDir, reset});
+    parser.process(app);
+
+    const QHostAddress address(parser.value(host));
+    bool portOk = false;
+    const uint portNumber = parser.value(port).toUInt(&portOk);
+    if (address.isNull() || !portOk || portNumber > 65535) {
+        std::fprintf(stderr, "mykuvero-demo-service: bad --host or --port\n");
+        return 2;
+    }
+    const QString folder = parser.isSet(dataDir)
+        ? parser.value(dataDir)
+        : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+
+    DemoService service;
+    QString error;
+    if (!service.open(QDir(folder).absolutePath(), parser.isSet(reset), &error)) {
+        std::fprintf(stderr, "mykuvero-demo-service: %s\n", qPrintable(error));
+        return 1;
+    }
+    const quint16 listening = service.listen(address, quint16(portNumber));
+    if (listening == 0) {
+        std::fprintf(stderr, "mykuvero-demo-service: cannot listen on %s:%u\n", qPrintable(address.toString()), portNumber);
+        return 1;
+    }
+    // The first line of output is the base URL, so a caller that asked for
+    // port 0 learns the port.
+    const QString shown = address.protocol() == QAbstractSocket::IPv6Protocol
+        ? QStringLiteral("[%1]").arg(address.toString())
+        : address.toString();
+    std::printf("http://%s:%u/\n", qPrintable(shown), unsigned(listening));
+    std::fflush(stdout);
+    std::fprintf(stderr, "mykuvero-demo-service: data in %s\n", qPrintable(QDir(folder).absolutePath()));
+    return app.exec();
+}

@@ -1,0 +1,801 @@
+// The demo service read through the client's own request, upload, reply and
+// record-mapping code, so that the two cannot drift apart.
+#include <QtTest>
+
+#include <QDate>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+
+#include "common/MyKuveroUrlConstant.h"
+#include "service/FileUpload.h"
+#include "service/Network.h"
+#include "service/RecordMapping.h"
+#include "service/Reply.h"
+#include "service/ServiceRequest.h"
+#include "vo/GlossaryVO.h"
+#include "vo/IngredientVO.h"
+#include "vo/InstructionVO.h"
+#include "vo/KuveroesVO.h"
+#include "vo/ObservableList.h"
+#include "vo/UserVO.h"
+
+using Query = ServiceRequest::Query;
+using RecordMapping::CreatedOn;
+
+namespace {
+
+// The service as a separate process on a free port with its own data folder.
+class DemoProcess
+{
+public:
+    bool start()
+    {
+        if (!m_dir.isValid())
+            return false;
+        m_process.setProgram(QStringLiteral(DEMO_SERVICE_BINARY));
+        m_process.setArguments({"--port", "0", "--data-dir", m_dir.path()});
+        m_process.start();
+        // The first line on stdout is the base URL.
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(10000))
+                return false;
+        }
+        m_base = QString::fromUtf8(m_process.readLine()).trimmed();
+        return m_base.startsWith(u"http://127.0.0.1:") && m_base.endsWith(u'/');
+    }
+    ~DemoProcess()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+    QString base() const { return m_base; }
+    QString dataDir() const { return m_dir.path(); }
+    QByteArray log()
+    {
+        m_log += m_process.readAllStandardError();
+        return m_log;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QString m_base;
+    QByteArray m_log;
+};
+
+// One request through the client's ServiceRequest: a decoded reply, or no
+// value for a fault.
+std::optional<Reply> call(const QString &endpoint, const Query &query = {})
+{
+    ServiceRequest request;
+    std::optional<Reply> result;
+    bool done = false;
+    QObject::connect(&request, &ServiceRequest::result, [&](const Reply &reply) {
+        result = reply;
+        done = true;
+    });
+    QObject::connect(&request, &ServiceRequest::fault, [&] { done = true; });
+    request.send(endpoint, query);
+    if (!QTest::qWaitFor([&] { return done; }, 15000))
+        qWarning("no answer to %s", qPrintable(endpoint));
+    return result;
+}
+
+struct Raw
+{
+    int status = 0;
+    QByteArray body;
+    QByteArray contentType;
+    QByteArray location;
+};
+
+Raw rawRequest(const QByteArray &method, const QByteArray &target, const QByteArray &body = {},
+               const QByteArray &contentType = {})
+{
+    QNetworkRequest request(QUrl::fromEncoded(MyKuveroUrlConstant::URL().toUtf8() + target));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (!contentType.isEmpty())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    QNetworkReply *reply = Network::manager()->sendCustomRequest(request, method, body);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    if (!reply->isFinished())
+        finished.wait(15000);
+    Raw raw{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
+            reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->rawHeader("Location")};
+    reply->deleteLater();
+    return raw;
+}
+
+Raw rawGet(const QByteArray &target)
+{
+    return rawRequest("GET", target);
+}
+
+// Records of a recipe list reply, read as the client's call sites read them.
+struct Recipes
+{
+    std::unique_ptr<ObservableList> list = std::make_unique<ObservableList>();
+    bool hasList = false;
+    int totalPages = 0;
+    int count() const { return list->count(); }
+    KuveroesVO *at(int i) const { return list->objectAt<KuveroesVO>(i); }
+    QStringList names() const
+    {
+        QStringList out;
+        for (int i = 0; i < count(); ++i)
+            out << at(i)->kuveroName();
+        return out;
+    }
+};
+
+Recipes readRecipes(const Reply &reply, CreatedOn createdOn = CreatedOn::Underscore)
+{
+    Recipes r;
+    r.hasList = RecordMapping::appendRecipes(reply, r.list.get(), createdOn);
+    r.totalPages = RecordMapping::totalPages(reply.root(u"recipes"));
+    return r;
+}
+
+QString fragmentValue(const QByteArray &location, const QString &key)
+{
+    return QUrlQuery(QUrl::fromEncoded(location).fragment()).queryItemValue(key);
+}
+
+bool isJpeg(const QByteArray &bytes)
+{
+    QImage image;
+    return image.loadFromData(bytes, "JPG") && image.width() > 0;
+}
+
+QString writePng(const QString &folder, const QString &name, QColor color)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(color);
+    const QString path = folder + u'/' + name;
+    image.save(path, "PNG");
+    return path;
+}
+
+} // namespace
+
+class ContractTest : public QObject
+{
+    Q_OBJECT
+
+    DemoProcess service;
+    QTemporaryDir scratch;
+    QStringList secrets; // values that must never show in the log
+
+    int aminahId()
+    {
+        const std::optional<Reply> reply = call("verify_user", {{"login", "aminah"}, {"password", "masak123"}});
+        return reply ? reply->root(u"user").integer(u"id") : 0;
+    }
+
+    // A sign-in at the social stand-in; the redirect's token, or empty.
+    QString socialToken(const QString &member)
+    {
+        const QByteArray form = "client_id=162784340410725&redirect_uri=&scope=email&decision=accept&member="
+            + member.toUtf8();
+        const Raw raw = rawRequest("POST", "social/www/dialog/oauth", form, "application/x-www-form-urlencoded");
+        return fragmentValue(raw.location, "access_token");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(service.start());
+        MyKuveroUrlConstant::setURL(service.base());
+        secrets << "masak123" << "rendang88";
+    }
+
+    void catalogueComesInStablePages()
+    {
+        const std::optional<Reply> first = call("fetch_recipes");
+        QVERIFY(first);
+        const Recipes start = readRecipes(*first);
+        QVERIFY(start.hasList);
+        QCOMPARE(start.count(), 10);
+        QVERIFY(start.totalPages >= 6);
+
+        QList<int> ids;
+        for (int page = 1; page <= start.totalPages; ++page) {
+            const std::optional<Reply> reply = call("fetch_recipes", {{"page", QString::number(page)}});
+            QVERIFY(reply);
+            // The page-number cells read created-on, the buttons created_on: both are there.
+            const Recipes underscore = readRecipes(*reply);
+            const Recipes hyphen = readRecipes(*reply, CreatedOn::Hyphen);
+            QCOMPARE(underscore.totalPages, page == 1 ? start.totalPages : 0);
+            QVERIFY(underscore.count() == 10 || page == start.totalPages);
+            for (int i = 0; i < underscore.count(); ++i) {
+                const KuveroesVO *r = underscore.at(i);
+                ids << r->kuveroId();
+                QVERIFY(!r->kuveroName().isEmpty());
+                QVERIFY(!r->kuveroDescription().isEmpty());
+                QVERIFY(!r->kuveroServing().isEmpty());
+                QVERIFY(!r->userName().isEmpty());
+                QVERIFY(r->userId() > 0);
+                QVERIFY(r->categoryId() >= 1 && r->categoryId() <= 20);
+                QVERIFY(r->pictureId() > 0);
+                QVERIFY(r->imageURL().startsWith(u"picture/image/"));
+                QVERIFY(QDate::fromString(r->createdOn(), Qt::ISODate).isValid());
+                QVERIFY(QDate::fromString(r->updatedOn(), Qt::ISODate).isValid());
+                QCOMPARE(hyphen.at(i)->createdOn(), r->createdOn());
+            }
+        }
+        QVERIFY(ids.size() >= 60);
+        QList<int> sorted = ids;
+        std::sort(sorted.begin(), sorted.end(), std::greater<int>());
+        QCOMPARE(ids, sorted); // newest first, no repeats
+        QCOMPARE(QSet<int>(ids.begin(), ids.end()).size(), ids.size());
+        QCOMPARE(start.at(0)->kuveroId(), ids.first()); // the start-up "latest" list is page 1
+
+        const Recipes beyond = readRecipes(*call("fetch_recipes", {{"page", QString::number(start.totalPages + 1)}}));
+        QVERIFY(beyond.hasList);
+        QCOMPARE(beyond.count(), 0);
+    }
+
+    void picturesAreServedWhereRepliesPointAndForEveryCategory()
+    {
+        const Recipes page = readRecipes(*call("fetch_recipes"));
+        QStringList paths;
+        for (int i = 0; i < page.count(); ++i)
+            paths << page.at(i)->imageURL();
+        paths << "picture/image/565/thumb/DSCF6102-1.jpg" << "picture/image/723/thumb/no.jpg"
+              << "picture/image/825/thumb/Resize_of_DSCN4747.jpg" << "picture/image/505/thumb/P1150011.jpg";
+        QByteArray previous;
+        for (const QString &path : paths) {
+            const Raw raw = rawGet(path.toUtf8());
+            QCOMPARE(raw.status, 200);
+            QCOMPARE(raw.contentType, QByteArray("image/jpeg"));
+            QVERIFY2(isJpeg(raw.body), qPrintable(path));
+            QVERIFY(raw.body != previous); // drawn per picture, not one stock image
+            previous = raw.body;
+        }
+        // The same picture again is the same bytes.
+        QCOMPARE(rawGet(paths.first().toUtf8()).body, rawGet(paths.first().toUtf8()).body);
+        QCOMPARE(rawGet("picture/image/565/thumb/other-name.jpg").status, 404);
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("mustFind");
+        QTest::newRow("substring, any case") << "aYaM" << "Ayam Masak Merah";
+        QTest::newRow("inside a name") << "lemak" << "Nasi Lemak Sambal Bilis";
+        QTest::newRow("category name finds names without it") << "Western Food" << "Fish and Chips";
+        QTest::newRow("category with a hyphen") << "Kuih-muih" << "Onde-onde";
+        QTest::newRow("nothing") << "zzzz" << "";
+        QTest::newRow("wildcards are literal") << "%" << "";
+        QTest::newRow("empty text") << "" << "";
+    }
+    void search()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, mustFind);
+        const std::optional<Reply> reply = call("search_recipe", {{"name", name}});
+        QVERIFY(reply);
+        if (mustFind.isEmpty()) {
+            QVERIFY(reply->isText(u"No recipe found"));
+            // Paging requests are never answered with the sentence.
+            const std::optional<Reply> paged = call("search_recipe", {{"name", name}, {"page", "1"}});
+            QVERIFY(paged && !paged->isText());
+            QCOMPARE(readRecipes(*paged).count(), 0);
+            return;
+        }
+        const Recipes found = readRecipes(*reply);
+        QVERIFY(found.totalPages >= 1);
+        QVERIFY2(found.names().contains(mustFind), qPrintable(found.names().join(", ")));
+    }
+
+    void searchPagesHoldDistinctRecipes()
+    {
+        const Recipes first = readRecipes(*call("search_recipe", {{"name", "a"}}));
+        QVERIFY(first.totalPages >= 2);
+        const Recipes second = readRecipes(*call("search_recipe", {{"name", "a"}, {"page", "2"}}));
+        QCOMPARE(second.totalPages, 0);
+        QCOMPARE(second.count(), 10);
+        for (const QString &name : second.names())
+            QVERIFY(!first.names().contains(name));
+    }
+
+    void recipesOfOneAuthor()
+    {
+        const int id = aminahId();
+        QVERIFY(id > 0);
+        const Recipes own = readRecipes(*call("user_recipes", {{"id", QString::number(id)}}));
+        QVERIFY(own.count() >= 3);
+        for (int i = 0; i < own.count(); ++i)
+            QCOMPARE(own.at(i)->userName(), QStringLiteral("aminah"));
+
+        const Recipes byName = readRecipes(*call("user_recipes", {{"name", "farid"}}), CreatedOn::Hyphen);
+        QVERIFY(byName.count() >= 3);
+        for (int i = 0; i < byName.count(); ++i) {
+            QCOMPARE(byName.at(i)->userName(), QStringLiteral("farid"));
+            QVERIFY(!byName.at(i)->createdOn().isEmpty());
+        }
+
+        QVERIFY(call("user_recipes", {{"id", "999999"}})->isText(u"No recipes found"));
+    }
+
+    void recipeDetailHasItsLines()
+    {
+        const Recipes found = readRecipes(*call("search_recipe", {{"name", "Rendang Daging Tok"}}));
+        QCOMPARE(found.count(), 1);
+        const std::optional<Reply> reply = call("fetch_details", {{"id", QString::number(found.at(0)->kuveroId())}});
+        QVERIFY(reply);
+        const ReplyNode recipe = reply->root(u"recipe");
+        QCOMPARE(recipe.text(u"name"), QStringLiteral("Rendang Daging Tok"));
+        const QList<ReplyNode> ingredients = recipe.child(u"ingredients").all(u"ingredient");
+        const QList<ReplyNode> steps = recipe.child(u"instructions").all(u"instruction");
+        QVERIFY(ingredients.size() >= 4 && ingredients.size() <= 12);
+        QVERIFY(steps.size() >= 3 && steps.size() <= 10);
+        std::unique_ptr<IngredientVO> line(RecordMapping::ingredientFromElement(ingredients.first()));
+        std::unique_ptr<InstructionVO> step(RecordMapping::instructionFromElement(steps.last()));
+        QVERIFY(line->ingredientId() > 0 && !line->ingredientName().isEmpty());
+        QVERIFY(step->instructionId() > 0 && !step->instructionName().isEmpty());
+
+        QVERIFY(!call("fetch_details", {{"id", "999999"}})); // unknown: a fault, not an empty recipe
+    }
+
+    void glossaryPages()
+    {
+        const std::optional<Reply> first = call("fetch_glossaries");
+        QVERIFY(first);
+        QCOMPARE(RecordMapping::totalPages(first->root(u"glossaries")), 3);
+        QSet<QString> titles;
+        for (int page = 1; page <= 3; ++page) {
+            ObservableList list;
+            QVERIFY(RecordMapping::appendGlossaries(*call("fetch_glossaries", {{"page", QString::number(page)}}), &list));
+            QCOMPARE(list.count(), 10);
+            for (int i = 0; i < list.count(); ++i) {
+                const GlossaryVO *g = list.objectAt<GlossaryVO>(i);
+                titles << g->glossaryTitle();
+                QVERIFY(g->glossaryId() > 0);
+                QVERIFY(g->glossaryDescription().size() > 20);
+                QVERIFY(!g->userName().isEmpty());
+                QVERIFY(QDate::fromString(g->createdOn(), Qt::ISODate).isValid());
+                if (i == 0)
+                    QVERIFY(isJpeg(rawGet(g->pictureUrl().toUtf8()).body));
+            }
+        }
+        QCOMPARE(titles.size(), 30);
+    }
+
+    void verifyUser_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("first demo account") << "aminah" << "masak123" << true;
+        QTest::newRow("second demo account") << "farid" << "rendang88" << true;
+        QTest::newRow("wrong password") << "aminah" << "masak124" << false;
+        QTest::newRow("another member's password") << "aminah" << "rendang88" << false;
+        QTest::newRow("unknown login") << "nobody" << "masak123" << false;
+        QTest::newRow("author without a password") << "kakyah" << "" << false;
+        QTest::newRow("empty") << "" << "" << false;
+    }
+    void verifyUser()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        QFETCH(bool, accepted);
+        const std::optional<Reply> reply = call("verify_user", {{"login", login}, {"password", password}});
+        QVERIFY(reply);
+        if (!accepted) {
+            QVERIFY(reply->isText(u"Invalid username or password"));
+            return;
+        }
+        std::unique_ptr<UserVO> user(RecordMapping::serviceUserFromElement(reply->root(u"user")));
+        QVERIFY(user->userId() > 0);
+        QCOMPARE(user->userLogin(), login);
+        QVERIFY(user->password().startsWith(u"pbkdf2-sha256$"));
+        QVERIFY(!user->password().contains(password));
+        QVERIFY(user->email().contains(u'@'));
+        QVERIFY(!user->job().isEmpty() && !user->location().isEmpty() && !user->membership().isEmpty());
+        QVERIFY(QDate::fromString(user->birthday(), Qt::ISODate).isValid());
+        QVERIFY(QDate::fromString(user->createdOn(), Qt::ISODate).isValid());
+    }
+
+    void registration()
+    {
+        const Query form = {{"login", "siti_baru"}, {"password", "Rahsia!99"}, {"password_confirmation", "Rahsia!99"},
+                            {"email", "siti@contoh.example"}, {"job", "Pereka"}, {"location", "Melaka"},
+                            {"user_birthday_1i", "1995"}, {"user_birthday_2i", "3"}, {"user_birthday_3i", "5"}};
+        secrets << "Rahsia!99";
+        const std::optional<Reply> made = call("save_user", form);
+        QVERIFY(made && !made->isEmpty());
+        const ReplyNode user = made->root(u"user");
+        QCOMPARE(user.text(u"login"), QStringLiteral("siti_baru"));
+        QCOMPARE(user.text(u"birthday"), QStringLiteral("1995-03-05"));
+        QVERIFY(!user.has(u"crypted-password"));
+
+        const std::optional<Reply> signIn = call("verify_user", {{"login", "siti_baru"}, {"password", "Rahsia!99"}});
+        QCOMPARE(signIn->root(u"user").integer(u"id"), user.integer(u"id"));
+        QVERIFY(call("user_recipes", {{"id", user.text(u"id")}})->isText(u"No recipes found"));
+
+        // Taken (in any case), or not confirmed: a bare line, never an account.
+        Query taken = form;
+        taken[0].second = "SITI_BARU";
+        const std::optional<Reply> refused = call("save_user", taken);
+        QVERIFY(refused->isText(u"Login has already been taken"));
+        Query mismatch = form;
+        mismatch[0].second = "siti_lain";
+        mismatch[2].second = "rahsia!99";
+        QVERIFY(call("save_user", mismatch)->isText(u"Password doesn't match confirmation"));
+        QVERIFY(call("verify_user", {{"login", "siti_lain"}, {"password", "Rahsia!99"}})->isText(u"Invalid username or password"));
+    }
+
+    void socialSignInPage()
+    {
+        const QByteArray query = "client_id=162784340410725&redirect_uri="
+            + QUrl::toPercentEncoding(service.base() + "social/www/connect/login_success.html")
+            + "&scope=user_birthday,read_stream,publish_stream,user_about_me,email&display=touch";
+        const Raw page = rawGet("social/www/dialog/oauth?" + query);
+        QCOMPARE(page.status, 200);
+        QVERIFY(page.contentType.startsWith("text/html"));
+        for (const char *text : {"Your birthday", "Read the posts in your feed", "Post to your feed", "about me",
+                                 "Your e-mail address", "Accept", "Cancel", "name=\"viewport\"", "Nurul Huda"})
+            QVERIFY2(page.body.contains(text), text);
+
+        QCOMPARE(rawGet("social/www/dialog/oauth?client_id=12345&display=touch").status, 400);
+        QCOMPARE(rawGet("social/www/dialog/oauth?client_id=162784340410725&redirect_uri="
+                        + QUrl::toPercentEncoding("http://elsewhere.example/connect/login_success.html"))
+                     .status,
+                 400);
+        QCOMPARE(rawGet("social/www/connect/login_success.html").status, 200);
+        const Raw signOut = rawGet("social/www/dialog/permissions.request?app_id=162784340410725&display=touch&next="
+                                   + QUrl::toPercentEncoding(service.base() + "social/www/connect/login_success.html")
+                                   + "&type=user_agent&perms=publish_stream&fbconnect=1");
+        QCOMPARE(signOut.status, 200);
+        QVERIFY(signOut.contentType.startsWith("text/html"));
+    }
+
+    void socialRedirectAndGraph()
+    {
+        const QByteArray redirect = QUrl::toPercentEncoding(service.base() + "social/www/connect/login_success.html");
+        const QByteArray form = "client_id=162784340410725&scope=email&redirect_uri=" + redirect;
+        const Raw cancelled = rawRequest("POST", "social/www/dialog/oauth", form + "&decision=cancel",
+                                         "application/x-www-form-urlencoded");
+        QCOMPARE(cancelled.status, 302);
+        QCOMPARE(cancelled.location, (service.base() + "social/www/connect/login_success.html"
+                                      "?error=access_denied&error_reason=user_denied").toUtf8());
+
+        const Raw accepted = rawRequest("POST", "social/www/dialog/oauth",
+                                        form + "&decision=accept&member=100004000000002",
+                                        "application/x-www-form-urlencoded");
+        QCOMPARE(accepted.status, 302);
+        QVERIFY(accepted.location.startsWith((service.base() + "social/www/connect/login_success.html#").toUtf8()));
+        const QString token = fragmentValue(accepted.location, "access_token");
+        QVERIFY(token.size() >= 32);
+        QVERIFY(fragmentValue(accepted.location, "expires_in").toInt() > 3600);
+        secrets << token;
+
+        const QByteArray t = "access_token=" + token.toUtf8();
+        const QJsonObject me = QJsonDocument::fromJson(rawGet("social/graph/me?" + t).body).object();
+        QCOMPARE(me.value("id").toString(), QStringLiteral("100004000000002"));
+        QCOMPARE(me.value("name").toString(), QStringLiteral("Daniel Lim"));
+        QVERIFY(me.value("email").toString().contains(u'@'));
+
+        const QByteArray link = QUrl::toPercentEncoding(service.base() + "top/detail/77");
+        const Raw posted = rawRequest("POST", "social/graph/me/feed", "link=" + link + "&" + t,
+                                      "application/x-www-form-urlencoded");
+        QCOMPARE(posted.status, 200);
+        QVERIFY(!QJsonDocument::fromJson(posted.body).object().value("id").toString().isEmpty());
+        const QJsonArray statuses =
+            QJsonDocument::fromJson(rawGet("social/graph/me/statuses?" + t).body).object().value("data").toArray();
+        QVERIFY(statuses.size() >= 2);
+        QCOMPARE(statuses.first().toObject().value("link").toString(), service.base() + "top/detail/77");
+
+        for (const QByteArray &bad : {QByteArray("social/graph/me"), QByteArray("social/graph/me?access_token=forged"),
+                                      QByteArray("social/graph/me/statuses?access_token=")}) {
+            const Raw refused = rawGet(bad);
+            QCOMPARE(refused.status, 400);
+            QVERIFY(QJsonDocument::fromJson(refused.body).object().contains("error"));
+        }
+        QCOMPARE(rawRequest("POST", "social/graph/me/feed?" + t, "", "application/x-www-form-urlencoded").status,
+                 400); // no link
+    }
+
+    void socialMemberJoinsThenIsFound()
+    {
+        const QString token = socialToken("100004000000003");
+        QVERIFY(!token.isEmpty());
+        secrets << token;
+        const Query who = {{"", ""}, {"fb_user_id", "100004000000003"}, {"email", "siti.aisyah@demo-network.example"},
+                           {"username", "Siti Aisyah"}};
+        QVERIFY(ServiceRequest::address("fb_connect_xml", who).endsWith("fb_connect_xml?&fb_user_id=100004000000003"
+                                                                        "&email=siti.aisyah%40demo-network.example"
+                                                                        "&username=Siti%20Aisyah"));
+        const std::optional<Reply> made = call("fb_connect_xml", who);
+        QVERIFY(made);
+        std::unique_ptr<UserVO> user(RecordMapping::socialUserFromElement(made->root(u"user")));
+        QVERIFY(user->userId() > 0);
+        QCOMPARE(user->userLogin(), QStringLiteral("Siti Aisyah"));
+        QCOMPARE(user->email(), QStringLiteral("siti.aisyah@demo-network.example"));
+
+        const std::optional<Reply> again = call("fb_connect_xml", who);
+        std::unique_ptr<UserVO> found(RecordMapping::socialUserFromElement(again->root(u"user")));
+        QCOMPARE(found->userId(), user->userId());
+
+        // Not signed in at the network, or someone else's address: refused.
+        QVERIFY(!call("fb_connect_xml", {{"", ""}, {"fb_user_id", "100004000000001"},
+                                         {"email", "nurul.huda@demo-network.example"}, {"username", "Nurul"}}));
+        QVERIFY(!call("fb_connect_xml", {{"", ""}, {"fb_user_id", "100004000000003"},
+                                         {"email", "aminah@mykuvero.example"}, {"username", "x"}}));
+    }
+
+    void authoringARecipe()
+    {
+        const std::optional<Reply> signIn = call("verify_user", {{"login", "farid"}, {"password", "rendang88"}});
+        const QString userId = signIn->root(u"user").text(u"id");
+        const std::optional<Reply> created = call("create_recipe", {{"name", "Mee Udang Banjir"}, {"serving", "3 orang"},
+                                                                   {"description", "Kuah pekat, udang besar."},
+                                                                   {"picture_id", "null"}, {"user_id", userId}});
+        QVERIFY(created);
+        const ReplyNode recipe = created->root(u"recipe");
+        const int id = recipe.integer(u"recipe_id");
+        QVERIFY(id > 0);
+        QCOMPARE(recipe.text(u"name"), QStringLiteral("Mee Udang Banjir"));
+        QCOMPARE(recipe.text(u"serving"), QStringLiteral("3 orang"));
+        QCOMPARE(recipe.text(u"description"), QStringLiteral("Kuah pekat, udang besar."));
+        QCOMPARE(recipe.text(u"user_id"), userId);
+
+        // Newest first everywhere; a drawn picture stands in for the missing photo.
+        const Recipes latest = readRecipes(*call("fetch_recipes"));
+        QCOMPARE(latest.at(0)->kuveroId(), id);
+        QVERIFY(isJpeg(rawGet(latest.at(0)->imageURL().toUtf8()).body));
+        const Recipes own = readRecipes(*call("user_recipes", {{"id", userId}}));
+        QCOMPARE(own.at(0)->kuveroId(), id);
+        const int pictureId = own.at(0)->pictureId();
+        QVERIFY(readRecipes(*call("search_recipe", {{"name", "Mee"}})).names().contains("Mee Udang Banjir"));
+
+        const std::optional<Reply> added = call("add_ingredient", {{"recipe_id", QString::number(id)}, {"ingredient", "500 g udang"}});
+        std::unique_ptr<IngredientVO> ingredient(RecordMapping::ingredientFromElement(added->root(u"ingredient")));
+        QCOMPARE(ingredient->ingredientName(), QStringLiteral("500 g udang"));
+        const std::optional<Reply> step = call("add_instruction", {{"recipe_id", QString::number(id)}, {"instruction", "Rebus udang."}});
+        std::unique_ptr<InstructionVO> instruction(RecordMapping::instructionFromElement(step->root(u"instruction")));
+        QCOMPARE(instruction->instructionName(), QStringLiteral("Rebus udang."));
+        QVERIFY(ingredient->ingredientId() > 0 && instruction->instructionId() > 0);
+
+        // One line of each kind is read as one element, not lost.
+        const ReplyNode detail = call("fetch_details", {{"id", QString::number(id)}})->root(u"recipe");
+        QCOMPARE(detail.child(u"ingredients").all(u"ingredient").size(), 1);
+        QCOMPARE(detail.child(u"ingredients").child(u"ingredient").integer(u"ingredient_id"), ingredient->ingredientId());
+        QCOMPARE(detail.child(u"instructions").all(u"instruction").size(), 1);
+
+        // Blank lines, unknown recipes and bad ids are refused.
+        QVERIFY(!call("add_ingredient", {{"recipe_id", QString::number(id)}, {"ingredient", "  "}}));
+        QVERIFY(!call("add_instruction", {{"recipe_id", "999999"}, {"instruction", "x"}}));
+
+        // Saving sends the recipe's own picture id back: the picture stays.
+        const std::optional<Reply> updated = call("update_recipe", {{"id", QString::number(id)}, {"name", "Mee Udang Banjir Kuala Sepetang"},
+                                                                    {"serving", "4 orang"}, {"description", "Lagi pedas."},
+                                                                    {"picture_id", QString::number(pictureId)}});
+        QCOMPARE(updated->root(u"recipe").integer(u"recipe_id"), id);
+        QCOMPARE(updated->root(u"recipe").text(u"name"), QStringLiteral("Mee Udang Banjir Kuala Sepetang"));
+        const Recipes afterSave = readRecipes(*call("user_recipes", {{"id", userId}}));
+        QCOMPARE(afterSave.at(0)->kuveroServing(), QStringLiteral("4 orang"));
+        QCOMPARE(afterSave.at(0)->pictureId(), pictureId);
+        QVERIFY(!call("update_recipe", {{"id", "999999"}, {"name", "x"}, {"serving", ""}, {"description", ""}, {"picture_id", "0"}}));
+
+        QVERIFY(call("delete_ingredient", {{"id", QString::number(ingredient->ingredientId())}}));
+        QVERIFY(call("delete_instruction", {{"id", QString::number(instruction->instructionId())}}));
+        const ReplyNode emptied = call("fetch_details", {{"id", QString::number(id)}})->root(u"recipe");
+        QVERIFY(emptied.child(u"ingredients").all(u"ingredient").isEmpty());
+        QVERIFY(emptied.child(u"instructions").all(u"instruction").isEmpty());
+
+        QVERIFY(call("delete_recipe", {{"id", QString::number(id)}}));
+        QVERIFY(!call("fetch_details", {{"id", QString::number(id)}}));
+        QVERIFY(readRecipes(*call("user_recipes", {{"id", userId}})).at(0)->kuveroId() != id);
+    }
+
+    void uploadIsTiedToItsClient()
+    {
+        // A client that has uploaded nothing gets an empty id.
+        Network::manager()->setCookieJar(new QNetworkCookieJar);
+        QCOMPARE(call("picture_id")->root(u"picture").text(u"picture_id"), QString());
+
+        HttpFileUpload upload;
+        QSignalSpy completed(&upload, &FileUpload::completed);
+        QVERIFY(upload.start(QUrl::fromLocalFile(writePng(scratch.path(), "gulai.png", QColor(200, 120, 40)))));
+        QVERIFY(completed.wait(15000));
+        const QString pictureId = call("picture_id")->root(u"picture").text(u"picture_id");
+        QVERIFY(pictureId.toInt() > 0);
+
+        // Another client does not see it.
+        QNetworkCookieJar *mine = Network::manager()->cookieJar();
+        mine->setParent(nullptr);
+        Network::manager()->setCookieJar(new QNetworkCookieJar);
+        QCOMPARE(call("picture_id")->root(u"picture").text(u"picture_id"), QString());
+        Network::manager()->setCookieJar(mine);
+        QCOMPARE(call("picture_id")->root(u"picture").text(u"picture_id"), pictureId);
+
+        // The id goes into create_recipe, and the photo is what the recipe shows.
+        const std::optional<Reply> created = call("create_recipe", {{"name", "Gulai Kawah"}, {"serving", "10 orang"},
+                                                                   {"description", "Untuk kenduri."},
+                                                                   {"picture_id", pictureId}, {"user_id", QString::number(aminahId())}});
+        QCOMPARE(created->root(u"recipe").text(u"picture_id"), pictureId);
+        const Recipes own = readRecipes(*call("user_recipes", {{"id", QString::number(aminahId())}}));
+        QCOMPARE(own.at(0)->pictureId(), pictureId.toInt());
+        QVERIFY(own.at(0)->imageURL().endsWith(u"/gulai.jpg"));
+        QImage shown;
+        QVERIFY(shown.loadFromData(rawGet(own.at(0)->imageURL().toUtf8()).body, "JPG"));
+        const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+        QVERIFY(qAbs(centre.red() - 200) < 12 && qAbs(centre.green() - 120) < 12);
+    }
+
+    void uploadsThatAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("not a picture") << QByteArray("#!/bin/sh\necho hello\n") << "script.png";
+        QTest::newRow("picture header only") << QByteArray("\x89PNG\r\n\x1a\nnot really") << "fake.png";
+        QTest::newRow("over the size limit") << QByteArray("\xff\xd8\xff").append(QByteArray(9 * 1024 * 1024, 'x'))
+                                             << "big.jpg";
+        QTest::newRow("over the request limit") << QByteArray("\xff\xd8\xff").append(QByteArray(13 * 1024 * 1024, 'x'))
+                                                << "huge.jpg";
+    }
+    void uploadsThatAreRefused()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, fileName);
+        const QString path = scratch.path() + u'/' + fileName;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        HttpFileUpload upload;
+        QSignalSpy failed(&upload, &FileUpload::failed);
+        QSignalSpy completed(&upload, &FileUpload::completed);
+        QVERIFY(upload.start(QUrl::fromLocalFile(path)));
+        QVERIFY(failed.wait(20000));
+        QCOMPARE(completed.count(), 0);
+        QVERIFY(call("fetch_recipes")); // and the service carries on
+    }
+
+    void badRequests_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<int>("status");
+        QTest::newRow("detail id a word") << QByteArray("GET") << QByteArray("fetch_details?id=abc") << 400;
+        QTest::newRow("detail id negative") << QByteArray("GET") << QByteArray("fetch_details?id=-1") << 400;
+        QTest::newRow("detail id missing") << QByteArray("GET") << QByteArray("fetch_details") << 400;
+        QTest::newRow("user id with letters") << QByteArray("GET") << QByteArray("user_recipes?id=1x") << 400;
+        QTest::newRow("page a word") << QByteArray("GET") << QByteArray("fetch_recipes?page=two") << 400;
+        QTest::newRow("glossary page huge") << QByteArray("GET") << QByteArray("fetch_glossaries?page=99999999999") << 400;
+        QTest::newRow("delete empty id") << QByteArray("GET") << QByteArray("delete_recipe?id=") << 400;
+        QTest::newRow("line id a word") << QByteArray("GET") << QByteArray("delete_instruction?id=x") << 400;
+        QTest::newRow("creator a word") << QByteArray("GET")
+                                        << QByteArray("create_recipe?name=a&serving=b&description=c&picture_id=null&user_id=me")
+                                        << 400;
+        QTest::newRow("picture id a word") << QByteArray("GET") << QByteArray("picture/image/abc/thumb/a.jpg") << 400;
+        QTest::newRow("public page id a word") << QByteArray("GET") << QByteArray("top/detail/abc") << 400;
+        QTest::newRow("public page unknown") << QByteArray("GET") << QByteArray("top/detail/999999") << 404;
+        QTest::newRow("unknown endpoint") << QByteArray("GET") << QByteArray("drop_everything") << 404;
+        QTest::newRow("endpoint with more path") << QByteArray("GET") << QByteArray("fetch_details/1") << 404;
+        QTest::newRow("upload by GET") << QByteArray("GET") << QByteArray("xml/attachment/") << 405;
+        QTest::newRow("upload without Filedata") << QByteArray("POST") << QByteArray("xml/attachment/") << 400;
+        QTest::newRow("endpoint by DELETE") << QByteArray("DELETE") << QByteArray("fetch_recipes") << 405;
+    }
+    void badRequests()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, target);
+        QFETCH(int, status);
+        QCOMPARE(rawRequest(method, target).status, status);
+    }
+
+    void picturePathsStayInsideTheDataFolder_data()
+    {
+        QTest::addColumn<QByteArray>("target");
+        QTest::newRow("dot segments") << QByteArray("/picture/image/565/thumb/../../../../../../etc/passwd");
+        QTest::newRow("encoded dot segments") << QByteArray("/picture/image/565/thumb/..%2F..%2F..%2Fetc%2Fpasswd");
+        QTest::newRow("encoded absolute") << QByteArray("/picture/image/565/thumb/%2Fetc%2Fpasswd");
+        QTest::newRow("dot dot name") << QByteArray("/picture/image/565/thumb/%2E%2E");
+        QTest::newRow("database by name") << QByteArray("/picture/image/565/thumb/..%2Fmykuvero.sqlite");
+    }
+    void picturePathsStayInsideTheDataFolder()
+    {
+        QFETCH(QByteArray, target);
+        // A raw socket: Qt's client would tidy the path before sending it.
+        QTcpSocket socket;
+        const QUrl base(service.base());
+        socket.connectToHost(base.host(), quint16(base.port()));
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QByteArray answer;
+        auto complete = [&] {
+            const qsizetype end = answer.indexOf("\r\n\r\n");
+            if (end < 0)
+                return false;
+            const QRegularExpression length("content-length: *([0-9]+)", QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpressionMatch m = length.match(QString::fromLatin1(answer.left(end)));
+            return !m.hasMatch() || answer.size() >= end + 4 + m.captured(1).toLongLong();
+        };
+        while (!complete() && socket.waitForReadyRead(5000))
+            answer += socket.readAll();
+        QVERIFY2(answer.startsWith("HTTP/1.1 400") || answer.startsWith("HTTP/1.1 404"), answer.left(40).constData());
+        QVERIFY(!answer.contains("root:"));
+        QVERIFY(!answer.contains("SQLite format"));
+    }
+
+    void uploadedNamesCannotClimbOut()
+    {
+        const QString inner = scratch.path() + "/x";
+        QVERIFY(QDir().mkpath(inner));
+        writePng(inner, "evil.png", Qt::green);
+        // The client sends the file's own name; a forged one arrives here by hand.
+        QFile file(inner + "/evil.png");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray png = file.readAll();
+        const QByteArray body = "--b0undary\r\nContent-Disposition: form-data; name=\"Filedata\"; "
+                                "filename=\"../../../evil.png\"\r\nContent-Type: image/png\r\n\r\n"
+            + png + "\r\n--b0undary--\r\n";
+        const Raw raw = rawRequest("POST", "xml/attachment/", body, "multipart/form-data; boundary=b0undary");
+        QCOMPARE(raw.status, 200);
+        QVERIFY(!QFileInfo::exists(QFileInfo(service.dataDir()).dir().filePath("evil.png")));
+        QVERIFY(!QFileInfo::exists(service.dataDir() + "/evil.png"));
+        const QStringList stored = QDir(service.dataDir() + "/uploads").entryList(QDir::Files);
+        QVERIFY(!stored.isEmpty());
+        for (const QString &name : stored)
+            QVERIFY(!name.contains(u"evil"));
+    }
+
+    void publicRecipePageIsEscaped()
+    {
+        const std::optional<Reply> created = call("create_recipe", {{"name", "<script>alert(1)</script> Sambal & \"Co\""},
+                                                                   {"serving", "2 orang"}, {"description", "<b>pedas</b>"},
+                                                                   {"picture_id", "null"}, {"user_id", QString::number(aminahId())}});
+        const QString id = created->root(u"recipe").text(u"recipe_id");
+        call("add_ingredient", {{"recipe_id", id}, {"ingredient", "<img src=x onerror=alert(2)>"}});
+        call("add_instruction", {{"recipe_id", id}, {"instruction", "Tumbuk cili."}});
+        const Raw page = rawGet("top/detail/" + id.toUtf8());
+        QCOMPARE(page.status, 200);
+        QVERIFY(page.contentType.startsWith("text/html"));
+        QVERIFY(page.body.contains("&lt;script&gt;alert(1)&lt;/script&gt; Sambal &amp; &quot;Co&quot;"));
+        QVERIFY(page.body.contains("&lt;img src=x onerror=alert(2)&gt;"));
+        QVERIFY(page.body.contains("Tumbuk cili."));
+        QVERIFY(page.body.contains("&lt;b&gt;pedas&lt;/b&gt;"));
+        QVERIFY(!page.body.contains("<script>alert") && !page.body.contains("<img src=x"));
+        QVERIFY(page.body.contains("<img src=\"/picture/image/"));
+
+        // XML replies carry the same text intact.
+        QCOMPARE(call("fetch_details", {{"id", id}})->root(u"recipe").text(u"name"),
+                 QStringLiteral("<script>alert(1)</script> Sambal & \"Co\""));
+    }
+
+    // Last: everything above has been logged by now.
+    void logHasOneLinePerRequestAndNoSecrets()
+    {
+        call("verify_user", {{"login", "aminah"}, {"password", "masak123"}});
+        QTRY_VERIFY(service.log().contains("verify_user?login=aminah&password=*** 200"));
+        const QByteArray log = service.log();
+        QVERIFY(log.contains("password_confirmation=***"));
+        QVERIFY(log.contains("access_token=***"));
+        for (const QString &secret : std::as_const(secrets)) {
+            QVERIFY2(!log.contains(secret.toUtf8()), qPrintable(secret));
+            QVERIFY2(!log.contains(QUrl::toPercentEncoding(secret)), qPrintable(secret));
+        }
+        QVERIFY(!log.contains("mkupload="));
+        for (const QByteArray &line : log.split('\n')) {
+            if (line.contains(" GET ") || line.contains(" POST "))
+                QVERIFY2(line.split(' ').size() == 7, line.constData());
+        }
+    }
+};
+
+QTEST_MAIN(ContractTest)
+#include "tst_contract.moc"
