@@ -1,11 +1,11 @@
 #include "app/AppWiring.h"
 
-#include <QtGlobal>
+#include <QObject>
 
 #include "platform/Platform.h"
+#include "platform/WebSocialClient.h"
 
 void AppWiring::installSocialClient(QObject *owner)
 {
-    Q_UNUSED(owner);
-    // TODO(social): the real client.
+    Platform::setSocialClient(new WebSocialClient(owner));
 }

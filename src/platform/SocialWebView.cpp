@@ -34,6 +34,14 @@ void SocialWebView::setUrl(const QUrl &url)
     emit urlChanged();
 }
 
+void SocialWebView::setShown(bool shown)
+{
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
+}
+
 void SocialWebView::reportUrl(const QUrl &url)
 {
     emit navigated(url);

@@ -1,7 +1,8 @@
 import QtQuick
 import MyKuvero
 
-ViewFrame {
-    id: screen
+EmailComposeView {
     objectName: "EmailRecipeView"
+    heading: qsTr("E-mel Kuvero")
+    intro: qsTr("Kongsi kuvero ini dengan rakan. Isi alamat e-mel penerima, kemudian tekan Hantar.")
 }

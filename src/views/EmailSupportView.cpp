@@ -1,6 +1,13 @@
 #include "views/EmailSupportView.h"
 
+#include "common/MyKuveroUrlConstant.h"
+
 EmailSupportView::EmailSupportView(QObject *parent)
-    : View(parent)
+    : EmailComposeView(parent)
 {
+}
+
+void EmailSupportView::creationComplete()
+{
+    recipientTi()->setText(MyKuveroUrlConstant::supportEmail());
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "views/View.h"
+#include "views/EmailComposeView.h"
 
-class EmailSupportView : public View
+// Writes to support: the recipient is prefilled with the support address.
+class EmailSupportView : public EmailComposeView
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(EmailSupportViewLogic)
@@ -10,4 +11,6 @@ class EmailSupportView : public View
 
 public:
     explicit EmailSupportView(QObject *parent = nullptr);
+
+    void creationComplete() override;
 };

@@ -1,7 +1,8 @@
 import QtQuick
 import MyKuvero
 
-ViewFrame {
-    id: screen
+EmailComposeView {
     objectName: "EmailSupportView"
+    heading: qsTr("Hubungi Kami")
+    intro: qsTr("Ada soalan atau masalah? Tulis kepada kami dan kami akan membalas secepat mungkin.")
 }

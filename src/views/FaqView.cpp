@@ -4,3 +4,13 @@ FaqView::FaqView(QObject *parent)
     : View(parent)
 {
 }
+
+void FaqView::faqViewBackButton_clickHandler()
+{
+    viewStack()->popToFirstView();
+}
+
+void FaqView::supportLink_clickHandler()
+{
+    viewStack()->pushView(QStringLiteral("EmailSupportView"));
+}

@@ -2,6 +2,7 @@
 
 #include "views/View.h"
 
+// The frequently asked questions, with a link to the support e-mail screen.
 class FaqView : public View
 {
     Q_OBJECT
@@ -11,4 +12,8 @@ class FaqView : public View
 public:
     explicit FaqView(QObject *parent = nullptr);
     QString section() const override { return QStringLiteral("faq"); }
+
+    // Back returns to the home screen, however deep the FAQ was reached.
+    Q_INVOKABLE void faqViewBackButton_clickHandler();
+    Q_INVOKABLE void supportLink_clickHandler();
 };

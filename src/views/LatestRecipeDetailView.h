@@ -1,8 +1,9 @@
 #pragma once
 
-#include "views/View.h"
+#include "views/RecipeDetailView.h"
 
-class LatestRecipeDetailView : public View
+// A recipe opened from the latest recipes.
+class LatestRecipeDetailView : public RecipeDetailView
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(LatestRecipeDetailViewLogic)

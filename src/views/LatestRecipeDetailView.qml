@@ -1,7 +1,6 @@
 import QtQuick
 import MyKuvero
 
-ViewFrame {
-    id: screen
+RecipeDetailView {
     objectName: "LatestRecipeDetailView"
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "views/View.h"
+#include "views/RecipeDetailView.h"
 
-class ListOfKuveroDetailView : public View
+// A recipe opened from a catalogue page; kept alive while covered.
+class ListOfKuveroDetailView : public RecipeDetailView
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ListOfKuveroDetailViewLogic)

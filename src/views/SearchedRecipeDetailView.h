@@ -1,8 +1,9 @@
 #pragma once
 
-#include "views/View.h"
+#include "views/RecipeDetailView.h"
 
-class SearchedRecipeDetailView : public View
+// A recipe opened from the search results.
+class SearchedRecipeDetailView : public RecipeDetailView
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SearchedRecipeDetailViewLogic)

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "views/View.h"
+#include "views/RecipeDetailView.h"
 
-class UserRecipeDetailView : public View
+// A recipe of the signed-in user's list (kuveresArray), kept alive while
+// covered. Its lines are stored as IngredientVO / InstructionVO for the edit
+// pages. The edit and delete links show only while the record is the
+// signed-in user's own: the same list also holds one author's recipes.
+class UserRecipeDetailView : public RecipeDetailView
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(UserRecipeDetailViewLogic)
@@ -10,4 +14,10 @@ class UserRecipeDetailView : public View
 
 public:
     explicit UserRecipeDetailView(QObject *parent = nullptr);
+
+    void creationComplete() override;
+    bool editLinksVisible() const override;
+
+    Q_INVOKABLE void editRecipeButton_clickHandler();
+    Q_INVOKABLE void deleteRecipeButton_clickHandler();
 };

@@ -1,0 +1,100 @@
+import QtQuick
+import MyKuvero
+
+// The look of an editable line row: its text in a bordered box and a delete
+// cross. `logic` is the row class's C++ object; `tapped` reaches the list
+// after the cross (if it was hit) has set its flag.
+Item {
+    id: row
+    property QtObject logic
+    property bool showCross: true
+    signal tapped()
+
+    width: ListView.view ? ListView.view.width : (parent ? parent.width : 0)
+    height: ListView.view ? Math.max(Density.dp(28), ListView.view.height / 10) : Density.dp(36)
+    state: logic ? logic.currentState : "normal"
+    states: [
+        State { name: "normal" },
+        State { name: "hovered" },
+        State { name: "selected" }
+    ]
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#FFFDF8"
+    }
+
+    Item {
+        id: content
+        objectName: "content"
+        anchors.fill: parent
+        activeFocusOnTab: true
+        onActiveFocusChanged: if (!activeFocus && row.logic) row.logic.content_focusOutHandler()
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onEntered: if (row.logic) row.logic.setHovered(true)
+            onExited: if (row.logic) row.logic.setHovered(false)
+            onClicked: {
+                content.forceActiveFocus()
+                if (row.logic) row.logic.content_clickHandler()
+                row.tapped()
+            }
+        }
+
+        Rectangle {
+            objectName: "border"
+            anchors.fill: parent
+            anchors.margins: Density.dp(2)
+            color: "transparent"
+            radius: Density.dp(4)
+            border.width: Density.dp(2)
+            border.color: row.logic ? Qt.rgba(row.logic.borderColor.r, row.logic.borderColor.g,
+                                              row.logic.borderColor.b, row.logic.borderAlpha)
+                                    : "transparent"
+
+            Text {
+                objectName: "styleNameLabel"
+                anchors.left: parent.left
+                anchors.right: cross.left
+                anchors.leftMargin: Density.dp(8)
+                anchors.rightMargin: Density.dp(6)
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.logic ? row.logic.labelText : ""
+                visible: row.logic ? row.logic.labelVisible : false
+                elide: Text.ElideRight
+                font.pixelSize: Density.dp(13)
+                color: "#3B2314"
+                Accessible.name: text
+            }
+
+            Image {
+                id: cross
+                objectName: "crossImage"
+                visible: row.showCross
+                width: row.showCross ? Density.dp(22) : 0
+                height: Density.dp(22)
+                anchors.right: parent.right
+                anchors.rightMargin: Density.dp(6)
+                anchors.verticalCenter: parent.verticalCenter
+                source: "qrc:/qt/qml/MyKuvero/assets/cross.svg"
+                sourceSize: Qt.size(Density.dp(22), Density.dp(22))
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Padam")
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -Density.dp(6)
+                    onClicked: {
+                        content.forceActiveFocus()
+                        if (row.logic) {
+                            row.logic.crossImage_clickHandler()
+                            row.logic.content_clickHandler()
+                        }
+                        row.tapped()
+                    }
+                }
+            }
+        }
+    }
+}
