@@ -1,5 +1,9 @@
 #include "MyKuvero.h"
 
+#include <QQuickWindow>
+#include <QTimer>
+
+#include "app/Splash.h"
 #include "components/AlertPopUp.h"
 #include "model/KuveroModelLocator.h"
 #include "platform/ViewStack.h"
@@ -20,7 +24,12 @@ MyKuvero::MyKuvero(QObject *parent)
     connect(getLatestKuveroesService, &ServiceRequest::fault, this, &MyKuvero::getLatestKuveroesService_faultHandler);
     connect(fetchGlossaryService, &ServiceRequest::result, this, &MyKuvero::fetchGlossaryService_resultHandler);
     connect(fetchGlossaryService, &ServiceRequest::fault, this, &MyKuvero::fetchGlossaryService_faultHandler);
+    // The settings: the home screen at the bottom of the stack and the splash
+    // kept at least kSplashMinimumMs (SplashScreen.qml zooms it to cover the
+    // window). Layouts are authored at kApplicationDpi; Density scales them,
+    // adapted to the screen by the app before this object is made.
     m_viewStack->pushView(QStringLiteral("NewHomeView"));
+    Splash::instance()->setMinimumMs(kSplashMinimumMs);
 }
 
 MyKuvero::~MyKuvero()
@@ -29,8 +38,23 @@ MyKuvero::~MyKuvero()
         ViewStack::setApplication(nullptr);
 }
 
+void MyKuvero::startWhenShown(QQuickWindow *window)
+{
+    if (!window) {
+        QTimer::singleShot(0, this, &MyKuvero::applicationComplete);
+        return;
+    }
+    // frameSwapped comes from the render thread: queue it onto ours.
+    connect(window, &QQuickWindow::frameSwapped, this, &MyKuvero::applicationComplete,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QTimer::singleShot(kStartFallbackMs, this, &MyKuvero::applicationComplete);
+}
+
 void MyKuvero::applicationComplete()
 {
+    if (m_started)
+        return;
+    m_started = true;
     kuveroModelLocator->setListOfKuveresArray(new ObservableList);
     getAllRecipes->send(QStringLiteral("fetch_recipes"));
     kuveroModelLocator->setLatestKuveresArray(new ObservableList);

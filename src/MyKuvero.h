@@ -2,9 +2,11 @@
 
 #include <QObject>
 
+#include "app/Density.h"
 #include "service/ServiceRequest.h"
 
 class KuveroModelLocator;
+class QQuickWindow;
 class ViewStack;
 
 // The application object: owns the view stack with the home screen at its
@@ -19,13 +21,20 @@ public:
     explicit MyKuvero(QObject *parent = nullptr);
     ~MyKuvero() override;
 
-    // The first layout is complete: send the three start-up requests.
+    // The first layout is complete: send the three start-up requests. Runs
+    // once per run; later calls do nothing.
     void applicationComplete();
+    // The application counts as created once the window has put its first
+    // frame (splash and home screen laid out) on screen. A window that never
+    // draws (kept hidden by the system) still starts after kStartFallbackMs.
+    void startWhenShown(QQuickWindow *window);
+    bool started() const { return m_started; }
 
     ViewStack *viewStack() const { return m_viewStack; }
 
-    static constexpr int kApplicationDpi = 160;
+    static constexpr int kApplicationDpi = Density::kAuthoredDpi;
     static constexpr int kSplashMinimumMs = 5000;
+    static constexpr int kStartFallbackMs = 3000;
 
 private:
     void getAllRecipes_resultHandler(const Reply &reply);
@@ -40,4 +49,5 @@ private:
     ServiceRequest *getAllRecipes;
     ServiceRequest *getLatestKuveroesService;
     ServiceRequest *fetchGlossaryService;
+    bool m_started = false;
 };

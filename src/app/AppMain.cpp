@@ -94,8 +94,7 @@ int mykuveroMain(int argc, char *argv[])
         std::fflush(stdout);
     }
 
-    // The first layout is complete once the event loop turns.
-    QTimer::singleShot(0, &kuvero, &MyKuvero::applicationComplete);
+    kuvero.startWhenShown(qobject_cast<QQuickWindow *>(engine.rootObjects().value(0)));
 
     if (parser.isSet(selfTest))
         return SelfTest::run(engine, *kuvero.viewStack(), parser.value(screenshots));

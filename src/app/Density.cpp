@@ -28,7 +28,7 @@ void Density::setScale(qreal scale)
 int Density::densityClass(qreal dpi)
 {
     static const int classes[] = {120, 160, 240, 320, 480, 640};
-    int best = 160;
+    int best = kAuthoredDpi;
     qreal bestDistance = 1e9;
     for (int c : classes) {
         const qreal distance = std::abs(dpi - c);
@@ -44,7 +44,7 @@ void Density::adaptToScreen()
 {
 #if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
     if (QScreen *screen = QGuiApplication::primaryScreen())
-        setScale(densityClass(screen->physicalDotsPerInch()) / 160.0);
+        setScale(densityClass(screen->physicalDotsPerInch()) / qreal(kAuthoredDpi));
 #else
     setScale(1.0);
 #endif

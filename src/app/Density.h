@@ -17,6 +17,8 @@ class Density : public QObject
     Q_PROPERTY(qreal scale READ scale NOTIFY scaleChanged)
 
 public:
+    static constexpr int kAuthoredDpi = 160;
+
     static Density *instance();
     static Density *create(QQmlEngine *, QJSEngine *);
 

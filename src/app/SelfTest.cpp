@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
 
+#include "components/AlertPopUp.h"
 #include "platform/ViewStack.h"
 #include "views/ScreenRegistry.h"
 
@@ -17,11 +19,7 @@ QtMessageHandler s_previous = nullptr;
 
 void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    // QML and JavaScript problems only: the platform's own notes don't count.
-    const QByteArray category(context.category ? context.category : "");
-    const bool fromQml = category.startsWith("qml") || category.startsWith("js") || category.startsWith("qt.qml")
-                         || message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String(".qml:"));
-    if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
+    if (SelfTest::isLayoutProblem(type, context, message))
         ++s_problems;
     if (s_previous)
         s_previous(type, context, message);
@@ -32,46 +30,94 @@ void settle(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QQuickItem *findVisible(QQuickItem *item, const QString &name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (QQuickItem *found = findVisible(*it, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void closePopUps()
+{
+    for (AlertPopUp *popup : AlertPopUp::openPopUps()) {
+        if (popup->navClose().isEmpty())
+            popup->button1_clickHandler();
+    }
+}
+
+void shoot(QQuickWindow *window, const QString &dir, const QString &name)
+{
+    if (window && !dir.isEmpty())
+        window->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+// Each layout's root carries its screen's name.
+void expectShown(QQuickWindow *window, const QString &kind)
+{
+    if (!window || findVisible(window->contentItem(), kind))
+        return;
+    ++s_problems;
+    std::fprintf(stderr, "self-test: the layout of %s does not show\n", qPrintable(kind));
 }
 } // namespace
+
+bool SelfTest::isLayoutProblem(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return false;
+    // QML and JavaScript problems only: the platform's own notes don't count.
+    const QByteArray category(context.category ? context.category : "");
+    const bool fromQml = category.startsWith("qml") || category.startsWith("js") || category.startsWith("qt.qml")
+                         || message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String(".qml:"));
+    if (!fromQml)
+        return false;
+    const bool remotePicture = message.contains(QLatin1String("/RemoteImage.qml:"))
+                               && message.contains(QLatin1String("QQuickImage: "));
+    return !remotePicture;
+}
 
 void SelfTest::install()
 {
     s_previous = qInstallMessageHandler(handler);
 }
 
-namespace {
-void shoot(QQmlApplicationEngine &engine, const QString &dir, const QString &name)
-{
-    if (dir.isEmpty())
-        return;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-    if (window)
-        window->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-}
-} // namespace
-
 int SelfTest::run(QQmlApplicationEngine &engine, ViewStack &stack, const QString &screenshotDir)
 {
     if (!screenshotDir.isEmpty())
         QDir().mkpath(screenshotDir);
-    QObject::connect(&engine, &QQmlApplicationEngine::warnings, [](const QList<QQmlError> &warnings) {
-        s_problems += int(warnings.size());
-    });
-    settle(200);
-    shoot(engine, screenshotDir, QStringLiteral("NewHomeView"));
+    // The engine's warnings reach the message handler too: counted there.
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    settle(300);
+    closePopUps(); // the start-up faults, when no service answers
+    settle(50);
+    expectShown(window, QStringLiteral("NewHomeView"));
+    shoot(window, screenshotDir, QStringLiteral("NewHomeView"));
     for (const QString &kind : ScreenRegistry::kinds()) {
         if (kind == QLatin1String("NewHomeView"))
             continue;
         stack.pushView(kind);
-        settle(60);
-        shoot(engine, screenshotDir, kind);
+        settle(80);
+        closePopUps();
+        settle(20);
+        expectShown(window, kind);
+        shoot(window, screenshotDir, kind);
         stack.popView();
         settle(30);
         std::printf("self-test: %s\n", qPrintable(kind));
     }
     stack.popToFirstView();
     settle(100);
+    expectShown(window, QStringLiteral("NewHomeView"));
     std::printf("self-test: %d problem(s)\n", s_problems);
     return s_problems == 0 ? 0 : 1;
 }

@@ -26,6 +26,9 @@ void AlertPopUp::center()
 void AlertPopUp::place(qreal widthRatio, qreal heightRatio, qreal cap)
 {
     // In 160-dpi units: the presenter scales them with the rest of the layout.
+    m_widthRatio = widthRatio;
+    m_heightRatio = heightRatio;
+    m_cap = cap;
     ViewStack *stack = ViewStack::application();
     const qreal screenWidth = stack ? stack->screenWidth() : 320;
     const qreal screenHeight = stack ? stack->screenHeight() : 480;
@@ -65,6 +68,9 @@ void AlertPopUp::open()
     m_open = true;
     if (ViewStack *stack = ViewStack::application()) {
         setParent(stack);
+        // Turning the device keeps an open pop-up centred, sized as before.
+        connect(stack, &ViewStack::screenSizeChanged, this,
+                [this] { place(m_widthRatio, m_heightRatio, m_cap); });
         stack->popups()->append(QVariant::fromValue(static_cast<QObject *>(this)));
     }
 }

@@ -62,5 +62,6 @@ private:
     QString m_message;
     QString m_navClose;
     qreal m_x = 0, m_y = 0, m_width = 0, m_height = 0;
+    qreal m_widthRatio = 0, m_heightRatio = 0, m_cap = 0;
     bool m_open = false;
 };

@@ -1,37 +1,84 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import MyKuvero
 
-Item {
+// Draws the delete confirmation (`popup`, an AlertWithButton): modal, placed
+// by its center(); a question, yes and no. Its own background is transparent.
+FocusScope {
     id: root
     property QtObject popup
+    focus: true
 
-    MouseArea { anchors.fill: parent }
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: (wheel) => { wheel.accepted = true }
+    }
 
     Rectangle {
+        id: box
         objectName: "background"
         x: root.popup ? Density.dp(root.popup.x) : 0
         y: root.popup ? Density.dp(root.popup.y) : 0
         width: root.popup ? Density.dp(root.popup.width) : 0
         height: root.popup ? Density.dp(root.popup.height) : 0
-        radius: Density.dp(8)
-        color: "#FFFDF8"
+        radius: Density.dp(10)
+        color: "#FFF8EE"
         border.color: "#8B1A1A"
+        border.width: Density.dp(2)
+        clip: true
+        Accessible.role: Accessible.Dialog
+        Accessible.name: alertMessageText.text
 
-        Column {
-            anchors.centerIn: parent
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: Density.dp(8)
             spacing: Density.dp(6)
+
             Text {
+                id: alertMessageText
                 objectName: "alertMessageText"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
                 text: qsTr("Padam Kuvero ini?")
-                anchors.horizontalCenter: parent.horizontalCenter
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                fontSizeMode: Text.Fit
+                minimumPixelSize: Density.dp(10)
+                font.pixelSize: Density.dp(15)
+                font.bold: true
+                color: "#3B2314"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
-            Row {
-                spacing: Density.dp(8)
-                anchors.horizontalCenter: parent.horizontalCenter
-                Button { objectName: "btYes"; text: qsTr("Ya"); Accessible.name: text; onClicked: root.popup.btYes_clickHandler() }
-                Button { objectName: "btNo"; text: qsTr("Tidak"); Accessible.name: text; onClicked: root.popup.btNo_clickHandler() }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Density.dp(6)
+                LoginPageButtonSkin {
+                    objectName: "btYes"
+                    text: qsTr("Ya")
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: Density.dp(21)
+                    onClicked: if (root.popup) root.popup.btYes_clickHandler()
+                }
+                LoginPageButtonSkin {
+                    id: btNo
+                    objectName: "btNo"
+                    text: qsTr("Tidak")
+                    focus: true
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: Density.dp(21)
+                    // The safe answer looks quieter.
+                    topColor: "#9C8A76"
+                    bottomColor: "#6F5E4D"
+                    onClicked: if (root.popup) root.popup.btNo_clickHandler()
+                }
             }
         }
     }
+
+    Component.onCompleted: btNo.forceActiveFocus()
 }

@@ -20,8 +20,17 @@ void BirthdayCallout::setOpen(bool open)
 
 void BirthdayCallout::setDs(const QDate &date)
 {
-    if (m_ds == date)
+    if (!date.isValid())
         return;
-    m_ds = date;
+    const QDate bounded = qBound(m_minimumDate, date, m_maximumDate);
+    if (m_ds == bounded)
+        return;
+    m_ds = bounded;
     emit dsChanged();
+}
+
+int BirthdayCallout::daysInMonth(int year, int month)
+{
+    const QDate first(year, month, 1);
+    return first.isValid() ? first.daysInMonth() : 31;
 }

@@ -7,7 +7,9 @@
 class KuveroModelLocator;
 
 // A call-out anchored to the date-of-birth control; its one content is the
-// date spinner `ds` (BirthdayCallout.qml, built on Tumbler).
+// date spinner `ds` (BirthdayCallout.qml: day, month and year Tumblers).
+// The spinner picks a date of birth: from 1 January 1920 to today, first
+// showing 1 January 1990.
 class BirthdayCallout : public QObject
 {
     Q_OBJECT
@@ -15,6 +17,8 @@ class BirthdayCallout : public QObject
     QML_UNCREATABLE("the registration screen owns it")
     Q_PROPERTY(bool open READ isOpen WRITE setOpen NOTIFY openChanged)
     Q_PROPERTY(QDate ds READ ds WRITE setDs NOTIFY dsChanged)
+    Q_PROPERTY(QDate minimumDate READ minimumDate CONSTANT)
+    Q_PROPERTY(QDate maximumDate READ maximumDate CONSTANT)
 
 public:
     explicit BirthdayCallout(QObject *parent = nullptr);
@@ -22,7 +26,12 @@ public:
     bool isOpen() const { return m_open; }
     void setOpen(bool open);
     QDate ds() const { return m_ds; }
+    // A date outside the range is moved to its nearer end; an invalid one is ignored.
     void setDs(const QDate &date);
+    QDate minimumDate() const { return m_minimumDate; }
+    QDate maximumDate() const { return m_maximumDate; }
+    // The days of a month, for the day wheel (month 1 to 12).
+    Q_INVOKABLE static int daysInMonth(int year, int month);
     Q_INVOKABLE void openCallout() { setOpen(true); }
     Q_INVOKABLE void closeCallout() { setOpen(false); }
 
@@ -34,5 +43,7 @@ signals:
 private:
     KuveroModelLocator *kuveroModelLocator;
     bool m_open = false;
+    QDate m_minimumDate = QDate(1920, 1, 1);
+    QDate m_maximumDate = QDate::currentDate();
     QDate m_ds = QDate(1990, 1, 1);
 };

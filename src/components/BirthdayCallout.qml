@@ -2,16 +2,160 @@ import QtQuick
 import QtQuick.Controls
 import MyKuvero
 
-// The date-of-birth call-out: a date spinner `ds` of three Tumblers.
+// The date-of-birth call-out: opened anchored to its parent control, with
+// an arrow toward it, holding the date spinner `ds` (day, month and year
+// wheels). It does not block the rest of the screen; a press outside closes
+// it without choosing. Each time a wheel comes to rest (or the spinner is
+// tapped) the date on show is chosen.
 Popup {
     id: callout
     property QtObject logic
-    padding: Density.dp(8)
-    Row {
+    signal chosen(int year, int month, int day)
+
+    readonly property var monthNames: [qsTr("Jan"), qsTr("Feb"), qsTr("Mac"), qsTr("Apr"), qsTr("Mei"), qsTr("Jun"),
+                                       qsTr("Jul"), qsTr("Ogo"), qsTr("Sep"), qsTr("Okt"), qsTr("Nov"), qsTr("Dis")]
+    readonly property int firstYear: logic ? logic.minimumDate.getFullYear() : 1920
+    readonly property int lastYear: logic ? logic.maximumDate.getFullYear() : new Date().getFullYear()
+    readonly property real arrowSize: Density.dp(12)
+    // Where the arrow points: the middle of the control, in the call-out's frame.
+    readonly property real arrowX: Math.max(arrowSize * 1.5, Math.min(width - arrowSize * 1.5,
+                                            (parent ? parent.width / 2 : width / 2) - x))
+
+    modal: false
+    focus: true
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    x: parent ? (parent.width - width) / 2 : 0
+    topPadding: arrowSize + Density.dp(8)
+    leftPadding: Density.dp(10)
+    rightPadding: Density.dp(10)
+    bottomPadding: Density.dp(8)
+
+    function showDate(date) {
+        if (!date || isNaN(date.getTime()))
+            return
+        year.currentIndex = date.getFullYear() - firstYear
+        month.currentIndex = date.getMonth()
+        day.currentIndex = date.getDate() - 1
+    }
+    function choose() {
+        callout.chosen(firstYear + year.currentIndex, month.currentIndex + 1, day.currentIndex + 1)
+    }
+
+    onAboutToShow: if (logic) showDate(logic.ds)
+    onClosed: if (logic && logic.open) logic.closeCallout()
+
+    Connections {
+        target: callout.logic
+        function onOpenChanged() {
+            if (callout.logic.open)
+                callout.open()
+            else
+                callout.close()
+        }
+    }
+    Component.onCompleted: if (logic && logic.open) open()
+
+    background: Item {
+        // The arrow: a turned square whose lower half hides under the body.
+        Rectangle {
+            width: callout.arrowSize * 1.42
+            height: width
+            rotation: 45
+            x: callout.arrowX - width / 2
+            y: callout.arrowSize - height / 2 + Density.dp(1)
+            color: "#FFF8EE"
+            border.color: "#8B1A1A"
+            border.width: Density.dp(2)
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: callout.arrowSize
+            radius: Density.dp(10)
+            color: "#FFF8EE"
+            border.color: "#8B1A1A"
+            border.width: Density.dp(2)
+        }
+        // Covers the arrow's lower half and the body's border beneath it.
+        Rectangle {
+            width: callout.arrowSize * 1.6
+            height: callout.arrowSize
+            x: callout.arrowX - width / 2
+            y: callout.arrowSize + Density.dp(2)
+            color: "#FFF8EE"
+        }
+    }
+
+    // One row of a wheel: its wheel's label, the chosen row bold and red.
+    Component {
+        id: wheelRow
+        Text {
+            required property var modelData
+            required property int index
+            text: Tumbler.tumbler ? Tumbler.tumbler.labelFor(index, modelData) : ""
+            font.pixelSize: Density.dp(17)
+            font.bold: Tumbler.tumbler && index === Tumbler.tumbler.currentIndex
+            color: font.bold ? "#8B1A1A" : "#6E5A48"
+            opacity: 1.0 - Math.abs(Tumbler.displacement) / 3
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+    // The chosen row sits between two saffron rules.
+    Component {
+        id: rules
+        Item {
+            Rectangle { width: parent.width; height: Density.dp(2); color: "#F2A516"; y: parent.height * 2 / 5 }
+            Rectangle { width: parent.width; height: Density.dp(2); color: "#F2A516"; y: parent.height * 3 / 5 }
+        }
+    }
+
+    contentItem: Row {
+        id: ds
         objectName: "ds"
         spacing: Density.dp(4)
-        Tumbler { id: day; model: 31; visibleItemCount: 3 }
-        Tumbler { id: month; model: 12; visibleItemCount: 3 }
-        Tumbler { id: year; model: 100; visibleItemCount: 3 }
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTr("Date of birth")
+
+        TapHandler { onTapped: callout.choose() }
+
+        Tumbler {
+            id: day
+            objectName: "dsDay"
+            width: Density.dp(54)
+            height: Density.dp(170)
+            visibleItemCount: 5
+            model: callout.logic ? callout.logic.daysInMonth(callout.firstYear + year.currentIndex, month.currentIndex + 1) : 31
+            delegate: wheelRow
+            function labelFor(index, value) { return String(index + 1) }
+            onMovingChanged: if (!moving) callout.choose()
+            Accessible.name: qsTr("Day")
+            Loader { anchors.fill: parent; sourceComponent: rules }
+        }
+        Tumbler {
+            id: month
+            objectName: "dsMonth"
+            width: Density.dp(64)
+            height: Density.dp(170)
+            visibleItemCount: 5
+            model: callout.monthNames
+            delegate: wheelRow
+            function labelFor(index, value) { return value }
+            onMovingChanged: if (!moving) callout.choose()
+            Accessible.name: qsTr("Month")
+            Loader { anchors.fill: parent; sourceComponent: rules }
+        }
+        Tumbler {
+            id: year
+            objectName: "dsYear"
+            width: Density.dp(76)
+            height: Density.dp(170)
+            visibleItemCount: 5
+            model: callout.lastYear - callout.firstYear + 1
+            delegate: wheelRow
+            function labelFor(index, value) { return String(callout.firstYear + index) }
+            onMovingChanged: if (!moving) callout.choose()
+            Accessible.name: qsTr("Year")
+            Loader { anchors.fill: parent; sourceComponent: rules }
+        }
     }
 }

@@ -5,10 +5,16 @@
 TextInputHint::TextInputHint(QObject *parent)
     : QObject(parent)
 {
-    // Initialisation: remember the background; show the hint after this pass.
+    // Initialisation runs once the owner has set the field up (hint, text,
+    // background), just after the current pass.
+    QMetaObject::invokeMethod(this, &TextInputHint::initialize, Qt::QueuedConnection);
+}
+
+void TextInputHint::initialize()
+{
     m_rememberedBackground = m_backgroundColor;
     if (m_text.isEmpty())
-        QMetaObject::invokeMethod(this, &TextInputHint::showHint, Qt::QueuedConnection);
+        showHint();
 }
 
 TextInputHint::TextInputHint(const QString &hint, QObject *parent)
@@ -30,7 +36,9 @@ void TextInputHint::setHint(const QString &hint)
     if (m_hint == hint)
         return;
     m_hint = hint;
+    // Not shown here: the hint shows the next time the field shows it.
     emit hintChanged();
+    scheduleCommit();
     emit valueCommit();
 }
 
@@ -80,6 +88,8 @@ void TextInputHint::showHint()
 {
     if (m_hint.isEmpty() || !m_enabled)
         return;
+    // Not an overlay: the hint becomes the text, so text() reads the hint.
+    setText(QString());
     setText(m_hint);
 }
 
@@ -106,6 +116,8 @@ void TextInputHint::scheduleCommit()
 void TextInputHint::commitProperties()
 {
     m_commitScheduled = false;
+    // Only an editable change moves the background: a later pass while
+    // read-only must not take the grey for the colour to come back to.
     if (!m_editableChanged)
         return;
     m_editableChanged = false;
@@ -113,7 +125,8 @@ void TextInputHint::commitProperties()
         setBackgroundColor(m_rememberedBackground);
     } else {
         m_rememberedBackground = m_backgroundColor;
-        setBackgroundColor(QColor(0xE5, 0xE5, 0xE5));
+        setBackgroundColor(kReadOnlyBackground);
+        emit textChanged(); // the display shows the text again
     }
 }
 

@@ -7,8 +7,9 @@
 
 // A one-line field whose hint is its text while it is empty and not being
 // edited: reading text() then gives the hint, and forms compare text() with
-// hint() to tell an unfilled field. The QML field (HintTextField.qml) shows
-// `text` and reports edits and focus changes here.
+// hint() to tell an unfilled field. The QML field (TextInputHint.qml) shows
+// `text` and reports edits and focus changes here. A read-only field turns
+// light grey and gets its earlier background back when editable again.
 class TextInputHint : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ class TextInputHint : public QObject
     Q_PROPERTY(bool password READ isPassword WRITE setPassword NOTIFY passwordChanged)
 
 public:
+    static inline const QColor kReadOnlyBackground = QColor(0xE5, 0xE5, 0xE5);
+
     explicit TextInputHint(QObject *parent = nullptr);
     TextInputHint(const QString &hint, QObject *parent);
 
@@ -47,6 +50,9 @@ public:
     Q_INVOKABLE void focusOut();
     // Puts the hint into the field (when it has one and is enabled).
     void showHint();
+    // Runs once, just after construction: remembers the background and
+    // shows the hint of an empty field.
+    void initialize();
     // The deferred update pass that applies an editable change.
     void commitProperties();
 

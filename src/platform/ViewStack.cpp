@@ -42,7 +42,6 @@ ViewStack *ViewStack::create(QQmlEngine *, QJSEngine *)
 View *ViewStack::makeView(Entry &entry)
 {
     const ScreenRegistry::Screen *screen = ScreenRegistry::find(entry.kind);
-    Q_ASSERT_X(screen, "ViewStack", qPrintable(QStringLiteral("unknown screen ") + entry.kind));
     if (!screen)
         return nullptr;
     View *view = screen->make();
@@ -97,6 +96,11 @@ void ViewStack::uncoverTop()
 
 void ViewStack::pushView(const QString &kind, const QVariant &data, Transition transition)
 {
+    if (!ScreenRegistry::find(kind)) {
+        qWarning("ViewStack: no screen named %s", qPrintable(kind));
+        return;
+    }
+    emit aboutToChange(transition);
     setTransition(transition);
     coverTop();
     const int row = depth();
@@ -104,6 +108,8 @@ void ViewStack::pushView(const QString &kind, const QVariant &data, Transition t
     m_entries.append(Entry{kind, data, nullptr});
     View *view = makeView(m_entries.last());
     endInsertRows();
+    if (row > 0)
+        notifyRow(row - 1); // no longer on top
     emit depthChanged();
     emit activeViewChanged();
     if (view) {
@@ -117,6 +123,7 @@ void ViewStack::popView(Transition transition)
 {
     if (depth() <= 1)
         return;
+    emit aboutToChange(transition);
     setTransition(transition);
     const int row = depth() - 1;
     beginRemoveRows(QModelIndex(), row, row);
@@ -130,9 +137,9 @@ void ViewStack::popView(Transition transition)
 
 void ViewStack::popToFirstView()
 {
-    if (depth() <= 1) {
+    if (depth() <= 1)
         return;
-    }
+    emit aboutToChange(NoTransition);
     setTransition(NoTransition);
     beginRemoveRows(QModelIndex(), 1, depth() - 1);
     QList<Entry> gone = m_entries.mid(1);

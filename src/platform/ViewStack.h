@@ -70,6 +70,9 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 signals:
+    // Before a push or pop changes what is on top, while the outgoing screen
+    // is still drawn: the presenter takes its picture to slide it out.
+    void aboutToChange(ViewStack::Transition transition);
     void depthChanged();
     void activeViewChanged();
     void transitionChanged();

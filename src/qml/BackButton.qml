@@ -5,5 +5,8 @@ import MyKuvero
 ButtonSkin {
     picture: "left"
     text: qsTr("Kembali")
-    Accessible.name: qsTr("Back")
+    implicitHeight: Density.dp(40)
+    leftPadding: Density.dp(8)
+    rightPadding: Density.dp(12)
+    font.pixelSize: Density.dp(14)
 }

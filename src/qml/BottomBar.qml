@@ -4,16 +4,20 @@ import QtQuick.Layouts
 import MyKuvero
 
 // Four picture buttons: home, categories, glossary, FAQ. The entry screen of
-// a section shows its button highlighted.
-Rectangle {
+// a section shows its button highlighted and the other three plain.
+BottomBarHomeScreen {
     id: bar
     property QtObject view
     readonly property string section: view ? view.section : ""
-    height: Density.dp(56)
-    color: "#8B1A1A"
+    // One tenth of the screen, kept to a sensible size on small phones and tablets.
+    height: Math.max(Density.dp(52), Math.min(Density.dp(76), (parent ? parent.height : 0) / 10))
+
+    Accessible.role: Accessible.ToolBar
+    Accessible.name: qsTr("Sections")
 
     RowLayout {
         anchors.fill: parent
+        anchors.topMargin: Density.dp(4)
         spacing: 0
         Repeater {
             model: [
@@ -23,24 +27,41 @@ Rectangle {
                 { name: "faq", label: qsTr("FAQ"), plain: "FAQ_60", hover: "FAQ_hover_60" }
             ]
             delegate: AbstractButton {
+                id: button
                 required property var modelData
+                readonly property bool current: bar.section === modelData.name
+                readonly property string picture: current ? modelData.hover : modelData.plain
                 objectName: modelData.name + "Button"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                focusPolicy: Qt.TabFocus
+                Accessible.role: Accessible.Button
                 Accessible.name: modelData.label
-                readonly property bool current: bar.section === modelData.name
-                contentItem: Image {
-                    source: "qrc:/qt/qml/MyKuvero/assets/" + (parent.current ? modelData.hover : modelData.plain) + ".svg"
-                    fillMode: Image.PreserveAspectFit
-                    sourceSize.height: Density.dp(44)
+                Accessible.selectable: true
+                Accessible.selected: current
+
+                contentItem: Item {
+                    Image {
+                        objectName: "picture"
+                        readonly property real side: Math.min(parent.height * 0.8, Density.dp(56))
+                        anchors.centerIn: parent
+                        width: side
+                        height: side
+                        source: "qrc:/qt/qml/MyKuvero/assets/" + button.picture + ".svg"
+                        sourceSize: Qt.size(side, side)
+                        opacity: button.pressed ? 0.6 : 1.0
+                    }
                 }
+                background: Item {}
                 onClicked: {
                     if (!bar.view)
                         return
-                    if (modelData.name === "home") bar.view.homeButton_clickHandler()
-                    else if (modelData.name === "categories") bar.view.categoriesButton_clickHandler()
-                    else if (modelData.name === "glossary") bar.view.glossaryButton_clickHandler()
-                    else bar.view.faqButton_clickHandler()
+                    switch (modelData.name) {
+                    case "home": bar.view.homeButton_clickHandler(); break
+                    case "categories": bar.view.categoriesButton_clickHandler(); break
+                    case "glossary": bar.view.glossaryButton_clickHandler(); break
+                    default: bar.view.faqButton_clickHandler()
+                    }
                 }
             }
         }

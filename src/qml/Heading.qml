@@ -1,16 +1,16 @@
 import QtQuick
 import MyKuvero
 
-// A screen's top bar: an optional back button and a title.
-Rectangle {
+// A screen's top bar, drawn in its own content (the title bar is hidden):
+// an optional back button and a title. `backName` names the back button;
+// without one there is no back button.
+ViewTopBarSkin {
     id: heading
     property alias text: title.text
     property alias backButton: back
     property string backName: ""
     signal back()
-    width: parent ? parent.width : 0
     height: Density.dp(52)
-    color: "#8B1A1A"
 
     BackButton {
         id: back
@@ -23,13 +23,17 @@ Rectangle {
     }
     Text {
         id: title
+        objectName: "headingTitle"
         anchors.left: back.visible ? back.right : parent.left
         anchors.right: parent.right
-        anchors.margins: Density.dp(8)
+        anchors.leftMargin: Density.dp(10)
+        anchors.rightMargin: Density.dp(10)
         anchors.verticalCenter: parent.verticalCenter
-        color: "white"
-        font.pixelSize: Density.dp(17)
+        color: "#FFF7E8"
+        font.pixelSize: Density.dp(18)
         font.bold: true
         elide: Text.ElideRight
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
 }

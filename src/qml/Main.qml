@@ -3,7 +3,9 @@ import QtQuick.Window
 import MyKuvero
 
 // The presenter: draws the view stack's screens, the open pop-ups and the
-// sign-in web views. Kept-alive screens keep their QML item while covered.
+// sign-in web views. Each stack entry is a Loader that is active while its
+// screen object lives and visible while it is on top, so a kept-alive screen
+// keeps its QML item (scroll position, rows added at run time) while covered.
 Window {
     id: window
     width: 360
@@ -12,12 +14,16 @@ Window {
     title: qsTr("MyKuvero")
     color: "#FFF8EE"
 
+    readonly property int slideMs: 260
+
     Binding { target: ViewStack; property: "screenWidth"; value: window.width / Density.scale }
     Binding { target: ViewStack; property: "screenHeight"; value: window.height / Density.scale }
 
     Item {
         id: stage
+        objectName: "stage"
         anchors.fill: parent
+        clip: true
 
         Repeater {
             model: ViewStack
@@ -29,12 +35,13 @@ Window {
                 required property int index
                 width: stage.width
                 height: stage.height
-                visible: isTop || slide.running
+                visible: isTop
                 z: index
 
                 Loader {
                     id: loader
                     anchors.fill: parent
+                    focus: entry.isTop
                 }
 
                 function reload() {
@@ -43,51 +50,104 @@ Window {
                     else
                         loader.source = ""
                 }
+                // The incoming screen slides in from the side the stack names.
+                function arrive() {
+                    if (ViewStack.transition === ViewStack.NoTransition) {
+                        slideIn.stop()
+                        entry.x = 0
+                        return
+                    }
+                    slideIn.from = ViewStack.transition === ViewStack.SlideLeft ? stage.width : -stage.width
+                    slideIn.restart()
+                }
                 onViewChanged: reload()
                 Component.onCompleted: {
                     reload()
-                    if (isTop && ViewStack.transition !== ViewStack.NoTransition)
-                        slide.from = ViewStack.transition === ViewStack.SlideLeft ? stage.width : -stage.width
-                    if (isTop && ViewStack.transition !== ViewStack.NoTransition)
-                        slide.restart()
+                    if (isTop)
+                        arrive()
                 }
                 onIsTopChanged: {
-                    if (isTop && ViewStack.transition !== ViewStack.NoTransition) {
-                        slide.from = ViewStack.transition === ViewStack.SlideLeft ? stage.width : -stage.width
-                        slide.restart()
+                    if (isTop) {
+                        arrive()
+                    } else {
+                        slideIn.stop()
+                        entry.x = 0
                     }
                 }
                 NumberAnimation on x {
-                    id: slide
+                    id: slideIn
                     running: false
                     to: 0
-                    duration: 250
+                    duration: window.slideMs
                     easing.type: Easing.OutCubic
                 }
             }
         }
-    }
 
-    Repeater {
-        model: ViewStack.webViews
-        delegate: Loader {
-            required property var modelData
-            z: 1000
-            source: "SignInWebView.qml"
-            onLoaded: item.webView = modelData
+        // The outgoing screen, as it looked just before the change: it may
+        // already be destroyed, so a picture of it slides out.
+        ScreenSnapshot {
+            id: outgoing
+            objectName: "outgoingScreen"
+            width: stage.width
+            height: stage.height
+            z: 100000
+            visible: slideOut.running
+            NumberAnimation on x {
+                id: slideOut
+                running: false
+                from: 0
+                duration: window.slideMs
+                easing.type: Easing.OutCubic
+                onFinished: outgoing.clear()
+            }
         }
     }
 
-    Repeater {
-        model: ViewStack.popups
-        delegate: Loader {
-            required property var modelData
-            anchors.fill: parent
-            z: 2000
-            source: "qrc:/qt/qml/MyKuvero/components/" + modelData.layout + ".qml"
-            onLoaded: item.popup = modelData
+    Connections {
+        target: ViewStack
+        function onAboutToChange(transition) {
+            if (transition === ViewStack.NoTransition) {
+                slideOut.stop()
+                outgoing.clear()
+                return
+            }
+            overlay.visible = false // pop-ups stay where they are
+            outgoing.capture()
+            overlay.visible = true
+            slideOut.to = transition === ViewStack.SlideLeft ? -stage.width : stage.width
+            slideOut.restart()
         }
     }
 
+    Item {
+        id: overlay
+        anchors.fill: parent
+        z: 1000
+
+        Repeater {
+            model: ViewStack.webViews
+            delegate: Loader {
+                required property var modelData
+                z: 1
+                Component.onCompleted: setSource("SignInWebView.qml", { "webView": modelData })
+            }
+        }
+
+        // Every open pop-up, oldest at the bottom; each is modal over all
+        // beneath it.
+        Repeater {
+            model: ViewStack.popups
+            delegate: Loader {
+                required property var modelData
+                anchors.fill: parent
+                z: 2
+                Component.onCompleted: setSource("qrc:/qt/qml/MyKuvero/components/" + modelData.layout + ".qml",
+                                                 { "popup": modelData })
+            }
+        }
+    }
+
+    PicturePickerDialog {}
     SplashScreen {}
 }

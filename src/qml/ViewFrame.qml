@@ -3,16 +3,19 @@ import QtQuick.Controls
 import MyKuvero
 
 // The frame of every screen: background, content, bottom bar and the busy
-// spinner. Screens put their controls inside; `view` is the screen's C++ object.
+// spinner. Screens put their controls inside; `view` is the screen's C++
+// object. There is no title bar: a screen draws its own Heading.
 Item {
     id: root
     property QtObject view
     property bool bottomBar: true
     default property alias content: contentArea.data
+    // The content's area, above the bottom bar.
+    readonly property alias contentArea: contentArea
 
-    Rectangle {
+    MainBackgroundSkin {
+        id: backdrop
         anchors.fill: parent
-        color: "#FFF8EE"
     }
 
     Item {
@@ -32,14 +35,9 @@ Item {
         anchors.bottom: parent.bottom
     }
 
-    BusyIndicator {
-        objectName: "busySpinner"
-        anchors.centerIn: parent
-        width: Density.dp(100)
-        height: Density.dp(100)
-        z: 100
-        palette.dark: "red"
-        running: visible
+    // Centred on the screen, above everything in it; shown by showBusy(),
+    // hidden (made invisible, left in place) by hideBusy().
+    BusySpinner {
         visible: root.view ? root.view.busyVisible : false
     }
 }

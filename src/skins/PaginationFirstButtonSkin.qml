@@ -1,6 +1,12 @@
 import QtQuick
 import MyKuvero
 
+// The button to the first page of a paged list: the gradient face with the picture
+// "left_left" and no text.
 ButtonSkin {
     picture: "left_left"
+    pictureSize: Density.dp(20)
+    leftPadding: Density.dp(10)
+    rightPadding: Density.dp(10)
+    accessibleName: text !== "" ? text : qsTr("First page")
 }

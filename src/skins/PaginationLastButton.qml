@@ -1,6 +1,12 @@
 import QtQuick
 import MyKuvero
 
+// The button to the last page of a paged list: the gradient face with the picture
+// "right_right" and no text.
 ButtonSkin {
     picture: "right_right"
+    pictureSize: Density.dp(20)
+    leftPadding: Density.dp(10)
+    rightPadding: Density.dp(10)
+    accessibleName: text !== "" ? text : qsTr("Last page")
 }

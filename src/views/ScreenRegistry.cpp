@@ -50,6 +50,12 @@ const ScreenRegistry::Screen kScreens[] = {
     {"GlossaryView", []() -> View * { return new GlossaryView; }, false},
     {"GlossaryDetailView", []() -> View * { return new GlossaryDetailView; }, false},
 };
+
+QList<ScreenRegistry::Screen> &added()
+{
+    static QList<ScreenRegistry::Screen> screens;
+    return screens;
+}
 } // namespace
 
 const ScreenRegistry::Screen *ScreenRegistry::find(const QString &kind)
@@ -58,7 +64,17 @@ const ScreenRegistry::Screen *ScreenRegistry::find(const QString &kind)
         if (kind == QLatin1String(screen.kind))
             return &screen;
     }
+    for (const Screen &screen : added()) {
+        if (kind == QLatin1String(screen.kind))
+            return &screen;
+    }
     return nullptr;
+}
+
+void ScreenRegistry::add(const Screen &screen)
+{
+    if (!find(QLatin1String(screen.kind)))
+        added().append(screen);
 }
 
 bool ScreenRegistry::keptAlive(const QString &kind)

@@ -17,6 +17,9 @@ struct Screen
 };
 
 const Screen *find(const QString &kind);
+// Adds a kind beyond the built-in table (tests use it for probe screens).
+// The kind must be new; the entry must outlive its use.
+void add(const Screen &screen);
 bool keptAlive(const QString &kind);
 QUrl layout(const QString &kind);
 QStringList kinds();

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "app/SelfTest.h"
 #include "app/Splash.h"
 
 namespace {
@@ -12,8 +13,7 @@ QtMessageHandler s_previous = nullptr;
 
 void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg
-        && (message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String(".qml:"))))
+    if (SelfTest::isLayoutProblem(type, context, message))
         s_warnings.append(message);
     if (s_previous)
         s_previous(type, context, message);

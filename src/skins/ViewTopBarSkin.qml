@@ -1,0 +1,42 @@
+import QtQuick
+import MyKuvero
+
+// The top bar of a screen: a fill that uses the picture footer_background.
+// It fills its host unless told otherwise; its children go into the content
+// group. States: "normal", and "disabled" at alpha 0.5.
+Item {
+    id: skin
+    default property alias content: contentGroup.data
+    property alias contentGroup: contentGroup
+    property color fillColor: "#8B1A1A"
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+
+    state: enabled ? "normal" : "disabled"
+    states: [
+        State { name: "normal" },
+        State { name: "disabled"; PropertyChanges { target: skin; opacity: 0.5 } }
+    ]
+
+    Rectangle {
+        id: background
+        objectName: "background"
+        anchors.fill: parent
+        color: skin.fillColor
+        Image {
+            anchors.fill: parent
+            source: "qrc:/qt/qml/MyKuvero/skins/footer_background.svg"
+            sourceSize.height: Math.max(1, Math.ceil(parent.height))
+            fillMode: Image.TileHorizontally
+            // The picture is drawn for the bottom edge: turned over, its
+            // saffron rim lines the heading's lower edge.
+            transform: Scale { origin.y: background.height / 2; yScale: -1 }
+        }
+    }
+
+    Item {
+        id: contentGroup
+        objectName: "contentGroup"
+        anchors.fill: parent
+    }
+}
