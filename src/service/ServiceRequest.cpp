@@ -46,25 +46,34 @@ QByteArray ServiceRequest::address(const QString &endpoint, const Query &query)
     return out;
 }
 
-void ServiceRequest::send(const QString &endpoint, const Query &query)
+namespace {
+quint64 s_lastSerial = 0;
+const char *const kSerial = "serviceRequestSerial";
+} // namespace
+
+quint64 ServiceRequest::send(const QString &endpoint, const Query &query)
 {
+    const quint64 serial = ++s_lastSerial;
     m_lastAddress = address(endpoint, query);
     QNetworkRequest request(QUrl::fromEncoded(m_lastAddress, QUrl::StrictMode));
     request.setTransferTimeout(Network::transferTimeoutMs());
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     QNetworkReply *reply = Network::manager()->get(request);
     m_pending.append(reply);
+    reply->setProperty(kSerial, serial);
     connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
         if (received > Network::kMaxReplyBytes || total > Network::kMaxReplyBytes)
             reply->abort();
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+    return serial;
 }
 
 void ServiceRequest::finish(QNetworkReply *reply)
 {
     m_pending.removeOne(reply);
     reply->deleteLater();
+    m_replySerial = reply->property(kSerial).toULongLong();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
         emit fault();

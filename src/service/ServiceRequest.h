@@ -25,7 +25,11 @@ public:
     explicit ServiceRequest(QObject *parent = nullptr);
     ~ServiceRequest() override;
 
-    void send(const QString &endpoint, const Query &query = {});
+    // Returns the send's serial, unique in the run. While result() or fault()
+    // runs, replySerial() names the send being answered, so a handler can
+    // tell a reply to an older send from the reply to the newest one.
+    quint64 send(const QString &endpoint, const Query &query = {});
+    quint64 replySerial() const { return m_replySerial; }
 
     // An empty key with an empty value adds an empty pair ("?&a=1").
     static QByteArray address(const QString &endpoint, const Query &query);
@@ -43,4 +47,5 @@ private:
 
     QList<QNetworkReply *> m_pending;
     QByteArray m_lastAddress;
+    quint64 m_replySerial = 0;
 };

@@ -4,3 +4,8 @@ CategoriesView::CategoriesView(QObject *parent)
     : View(parent)
 {
 }
+
+void CategoriesView::categoriesViewBackButton_clickHandler()
+{
+    viewStack()->popToFirstView();
+}

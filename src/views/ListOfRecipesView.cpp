@@ -1,6 +1,23 @@
 #include "views/ListOfRecipesView.h"
 
+#include "components/AlertPopUp.h"
+
 ListOfRecipesView::ListOfRecipesView(QObject *parent)
-    : View(parent)
+    : PagedRecipeView(RecipePages::Catalogue, parent)
 {
+}
+
+void ListOfRecipesView::listOfKuveroPageBackButton_clickHandler()
+{
+    viewStack()->popToFirstView();
+}
+
+void ListOfRecipesView::openRecipe(int index)
+{
+    kuveroModelLocator->setIndexListOfKuvero(index);
+    if (index == -1) {
+        (new AlertPopUp)->show(tr("Please Select a Recipe!"));
+        return;
+    }
+    viewStack()->pushView(QStringLiteral("ListOfKuveroDetailView"));
 }

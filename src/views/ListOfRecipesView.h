@@ -1,8 +1,10 @@
 #pragma once
 
-#include "views/View.h"
+#include "views/PagedRecipeView.h"
 
-class ListOfRecipesView : public View
+// One page of the whole catalogue. Every page change pushes another copy
+// of this screen (kept alive), whichever way it goes; back returns home.
+class ListOfRecipesView : public PagedRecipeView
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ListOfRecipesViewLogic)
@@ -10,4 +12,9 @@ class ListOfRecipesView : public View
 
 public:
     explicit ListOfRecipesView(QObject *parent = nullptr);
+
+    Q_INVOKABLE void listOfKuveroPageBackButton_clickHandler();
+
+protected:
+    void openRecipe(int index) override;
 };

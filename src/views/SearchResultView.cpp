@@ -1,6 +1,31 @@
 #include "views/SearchResultView.h"
 
+#include "components/AlertPopUp.h"
+
 SearchResultView::SearchResultView(QObject *parent)
-    : View(parent)
+    : PagedRecipeView(RecipePages::SearchResults, parent)
 {
+}
+
+void SearchResultView::creationComplete()
+{
+    m_searchStringLabel = tr("Senarai resepi untuk carian  ") + kuveroModelLocator->searchString();
+    emit searchStringLabelChanged();
+}
+
+void SearchResultView::latestKuveroPageBackButton_clickHandler()
+{
+    kuveroModelLocator->setSearchRecipePageNumber(1);
+    viewStack()->popView();
+}
+
+void SearchResultView::openRecipe(int index)
+{
+    // A tap that selects no row opens nothing, as on the catalogue.
+    if (index < 0 || index >= recipes()->count()) {
+        (new AlertPopUp)->show(tr("Please Select a Recipe!"));
+        return;
+    }
+    kuveroModelLocator->setSearchRecipeArrayIndex(index);
+    viewStack()->pushView(QStringLiteral("SearchedRecipeDetailView"));
 }

@@ -1,0 +1,27 @@
+import QtQuick
+import MyKuvero
+
+// The strip of page numbers under a paged list: a horizontal list of
+// numbered cells that keeps the cell of the page on show in sight.
+ListView {
+    id: strip
+    objectName: "list1"
+    property int currentPage: 0
+    orientation: ListView.Horizontal
+    spacing: Density.dp(6)
+    implicitHeight: Density.dp(42)
+    clip: true
+    reuseItems: true
+    cacheBuffer: Density.dp(240)
+    boundsBehavior: Flickable.StopAtBounds
+    Accessible.name: qsTr("Halaman")
+
+    function keepCurrentInView() {
+        if (currentPage >= 1 && currentPage <= count)
+            positionViewAtIndex(currentPage - 1, ListView.Center)
+    }
+    onCountChanged: keepCurrentInView()
+    onCurrentPageChanged: keepCurrentInView()
+    onWidthChanged: keepCurrentInView()
+    Component.onCompleted: keepCurrentInView()
+}

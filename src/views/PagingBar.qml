@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+import MyKuvero
+
+// Under a paged list: the page strip, then first / previous, the page
+// label, next / last. `view` is a paged recipe screen; `cell` the strip's
+// cell component.
+Rectangle {
+    id: bar
+    property QtObject view
+    property alias cell: strip.delegate
+    color: "#F6E7D3"
+    implicitHeight: column.implicitHeight + Density.dp(12)
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: Density.dp(6)
+        spacing: Density.dp(6)
+
+        PageStrip {
+            id: strip
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            visible: count > 0
+            model: bar.view ? bar.view.pageNumbers : null
+            currentPage: bar.view ? bar.view.pageNumber : 0
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Density.dp(6)
+            PaginationFirstButtonSkin {
+                objectName: "first"
+                Accessible.name: qsTr("Halaman pertama")
+                enabled: bar.view ? bar.view.canMoveBack : false
+                onClicked: bar.view.first_clickHandler()
+            }
+            PaginationPrevButton {
+                objectName: "bck"
+                Accessible.name: qsTr("Halaman sebelum")
+                enabled: bar.view ? bar.view.canMoveBack : false
+                onClicked: bar.view.bck_clickHandler()
+            }
+            Text {
+                objectName: "pageIndexlabel"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: bar.view ? bar.view.pageIndexlabel : ""
+                font.pixelSize: Density.dp(16)
+                font.bold: true
+                color: "#5A1010"
+                Accessible.name: qsTr("Halaman %1").arg(text)
+            }
+            PaginationNextButton {
+                objectName: "nxt"
+                Accessible.name: qsTr("Halaman seterusnya")
+                enabled: bar.view ? bar.view.canMoveForward : false
+                onClicked: bar.view.nxt_clickHandler()
+            }
+            PaginationLastButton {
+                objectName: "last"
+                Accessible.name: qsTr("Halaman terakhir")
+                enabled: bar.view ? bar.view.canMoveForward : false
+                onClicked: bar.view.last_clickHandler()
+            }
+        }
+    }
+}

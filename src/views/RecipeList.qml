@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import MyKuvero
+
+// A list of recipe rows bound to a list of the state object. A tap on a
+// row, or below the last row (index -1), goes to view.list_clickHandler.
+ListView {
+    id: list
+    objectName: "list"
+    property QtObject view
+    property string emptyText: qsTr("Tiada Kuvero untuk dipaparkan.")
+    clip: true
+    reuseItems: true
+    cacheBuffer: Density.dp(520)
+    spacing: Density.dp(8)
+    topMargin: Density.dp(8)
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
+    Accessible.role: Accessible.List
+    Accessible.name: qsTr("Senarai Kuvero")
+
+    delegate: KuveroListItemRenderer {}
+    footer: Item {
+        width: list.width
+        // Down to the bottom edge while the rows leave room (rows are 104 high).
+        height: Math.max(Density.dp(24), list.height - list.topMargin - list.count * (Density.dp(104) + list.spacing))
+        Text {
+            anchors.centerIn: parent
+            width: parent.width - Density.dp(32)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            visible: list.count === 0 && !(list.view && list.view.busyVisible)
+            text: list.emptyText
+            color: "#8A7363"
+            font.pixelSize: Density.dp(15)
+        }
+        TapHandler {
+            onTapped: if (list.view) list.view.list_clickHandler(-1)
+        }
+    }
+}

@@ -1,0 +1,6 @@
+#include "views/SearchResultPaginationRenderer.h"
+
+SearchResultPaginationRenderer::SearchResultPaginationRenderer(QObject *parent)
+    : PageNumberCell(RecipePages::SearchResults, parent)
+{
+}

@@ -1,0 +1,314 @@
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include "UiHarness.h"
+#include "service/RecordMapping.h"
+#include "views/NewHomeView.h"
+#include "views/PagedRecipeView.h"
+#include "views/RecipesByUserView.h"
+#include "vo/CategoryVO.h"
+
+// The browsing screens drawn with data: what the user sees and what a real
+// tap, key or swipe on them does. Saves a phone and a tablet screenshot of
+// each screen.
+class BrowsingUiTest : public QObject
+{
+    Q_OBJECT
+
+    // Every visible item of that name on the active screen, top to bottom.
+    static QList<QQuickItem *> all(UiHarness &ui, const QString &name)
+    {
+        QList<QQuickItem *> found;
+        QQuickItem *screen = ui.find(ui.top()->kind());
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->objectName() == name)
+                found.append(item);
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        if (screen)
+            walk(screen);
+        std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
+            const QPointF pa = a->mapToScene(QPointF()), pb = b->mapToScene(QPointF());
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        return found;
+    }
+
+    static QPoint centre(QQuickItem *item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    static void click(UiHarness &ui, QQuickItem *item)
+    {
+        QVERIFY(item);
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centre(item));
+        ui.render(50);
+    }
+
+    // A picture for each recipe, so the rows show real thumbnails.
+    static void servePictures(UiHarness &ui, int firstId, int count)
+    {
+        for (int id = firstId; id < firstId + count; ++id)
+            servePicture(ui, QStringLiteral("picture/image/%1/thumb/p%1.jpg").arg(id).toUtf8(), id);
+    }
+
+    static void servePicture(UiHarness &ui, const QByteArray &path, int shade)
+    {
+        static const QColor colours[] = {"#E67E22", "#27AE60", "#C0392B", "#8E44AD", "#2980B9", "#D4AC0D"};
+        {
+            QImage image(120, 120, QImage::Format_RGB32);
+            image.fill(colours[shade % 6]);
+            QPainter painter(&image);
+            painter.setBrush(QColor(255, 255, 255, 120));
+            painter.setPen(Qt::NoPen);
+            painter.drawEllipse(20, 20, 80, 80);
+            painter.end();
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            FakeService::Answer answer = FakeService::xml(png);
+            answer.contentType = "image/png";
+            ui.service.always(path, answer);
+        }
+    }
+
+    static void serveCategoryPictures(UiHarness &ui)
+    {
+        ObservableList *categories = ui.locator()->categoriesArrayCol();
+        for (int i = 0; i < categories->count(); ++i) {
+            const QString address = categories->objectAt<CategoryVO>(i)->categoryImageURL();
+            servePicture(ui, address.mid(ui.service.baseUrl().size()).toUtf8(), i);
+        }
+    }
+
+    static QByteArray recipes(int count, int firstId, int totalPages = -1)
+    {
+        static const char *names[] = {"Nasi Lemak Sambal Sotong", "Ayam Masak Merah", "Rendang Tok", "Laksa Johor",
+                                      "Kuih Seri Muka", "Sup Tulang", "Roti Jala", "Kek Batik"};
+        static const char *authors[] = {"makcik_siti", "chef_amin", "dapur_ana", "abang_zul"};
+        QByteArray out = "<recipes>";
+        if (totalPages >= 0)
+            out += "<total_pages>" + QByteArray::number(totalPages) + "</total_pages>";
+        for (int i = 0; i < count; ++i) {
+            const int id = firstId + i;
+            QByteArray one = Xml::recipe(id, QString::fromLatin1(names[id % 8]), QString::fromLatin1(authors[id % 4]));
+            one.replace("About " + QByteArray(names[id % 8]),
+                        "Resipi keluarga yang mudah disediakan, sedap dimakan panas-panas bersama keluarga "
+                        "pada hujung minggu.");
+            out += one;
+        }
+        return out + "</recipes>";
+    }
+
+    static void shoot(UiHarness &ui, const QString &name)
+    {
+        ui.render(300);
+        ui.shot(QStringLiteral("browsing"), name + QStringLiteral("-phone"));
+        ui.resize(QSize(800, 1280));
+        ui.render(300);
+        ui.shot(QStringLiteral("browsing"), name + QStringLiteral("-tablet"));
+        ui.resize(QSize(360, 640));
+    }
+
+    static void noWarnings(UiHarness &ui)
+    {
+        QVERIFY2(ui.qmlWarnings().isEmpty(), qPrintable(ui.qmlWarnings().join(QLatin1Char('\n'))));
+    }
+
+    static QList<QByteArray> serviceTargets(UiHarness &ui)
+    {
+        QList<QByteArray> out;
+        for (const QByteArray &target : ui.service.targets()) {
+            if (!target.startsWith("picture/"))
+                out.append(target);
+        }
+        return out;
+    }
+
+private slots:
+    void home()
+    {
+        UiHarness ui;
+        ui.service.replyXml("search_recipe", recipes(3, 1, 2));
+        servePictures(ui, 1, 3);
+        QCOMPARE(ui.textOf(QStringLiteral("btLogin")), QStringLiteral("Masuk / Daftar"));
+        QVERIFY(ui.find(QStringLiteral("logo")));
+        QVERIFY(ui.find(QStringLiteral("latestKuveroButton")));
+        QVERIFY(ui.find(QStringLiteral("allKuveroButton")));
+        QCOMPARE(ui.find(QStringLiteral("homeButton"))->property("current").toBool(), true);
+        shoot(ui, QStringLiteral("home"));
+
+        // Typing and Enter in the field: the search leaves, the field lets go.
+        QQuickItem *field = ui.find(QStringLiteral("searchTI"));
+        click(ui, field);
+        QVERIFY(field->hasActiveFocus());
+        for (char c : QByteArray("Nasi Lemak"))
+            QTest::keyClick(ui.window(), c);
+        QCOMPARE(ui.top<NewHomeView>()->searchTI()->text(), QStringLiteral("Nasi Lemak"));
+        QTest::keyClick(ui.window(), Qt::Key_Return);
+        QVERIFY(!field->hasActiveFocus());
+        QVERIFY(ui.waitFor([&] { return ui.kinds().size() == 2; }));
+        QCOMPARE(serviceTargets(ui), QList<QByteArray>{"search_recipe?name=Nasi%20Lemak"});
+
+        ui.top()->homeButton_clickHandler();
+        ui.settings.setValue(QStringLiteral("email"), QStringLiteral("siti@example.my"));
+        ui.push<View>(QStringLiteral("FaqView"));
+        ui.stack()->popView();
+        ui.render();
+        QCOMPARE(ui.textOf(QStringLiteral("btLogin")), QStringLiteral("Saya Kuvero"));
+        click(ui, ui.find(QStringLiteral("btLogin")));
+        QCOMPARE(ui.kinds().last(), QStringLiteral("LoginUserView"));
+        noWarnings(ui);
+    }
+
+    void searchResults()
+    {
+        UiHarness ui;
+        servePictures(ui, 1, 40);
+        ui.service.replyXml("search_recipe", recipes(4, 1, 5));
+        ui.service.replyXml("search_recipe?name=Ayam&page=3", recipes(4, 9));
+        ui.service.replyXml("search_recipe?name=Ayam&page=4", recipes(4, 13));
+        ui.service.replyXml("user_recipes", recipes(2, 20));
+        ui.top<NewHomeView>()->searchTI()->setText(QStringLiteral("Ayam"));
+        ui.top<NewHomeView>()->searchTI_keyDownHandler(13);
+        QVERIFY(ui.waitFor([&] { return ui.kinds().size() == 2; }));
+        ui.top<PagedRecipeView>()->nxt_clickHandler(); // page 2: scripted by the path
+        QVERIFY(ui.waitFor([&] { return ui.kinds().size() == 3; }));
+        ui.render(300);
+
+        QCOMPARE(ui.textOf(QStringLiteral("searchStringLabel")), QStringLiteral("Senarai resepi untuk carian  Ayam"));
+        QCOMPARE(ui.textOf(QStringLiteral("pageIndexlabel")), QStringLiteral("2 / 5"));
+        QCOMPARE(all(ui, QStringLiteral("lbKuveroName")).size(), 4);
+        // The cell of the page on show stands out.
+        const QList<QQuickItem *> cells = all(ui, QStringLiteral("pagesLabel"));
+        QCOMPARE(cells.size(), 5);
+        for (int i = 0; i < cells.size(); ++i)
+            QCOMPARE(cells[i]->parentItem()->property("current").toBool(), i == 1);
+        shoot(ui, QStringLiteral("search-results"));
+
+        // A swipe from right to left is the next page.
+        const QPoint from(300, 300), to(80, 310);
+        QTest::mousePress(ui.window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(ui.window(), from + (to - from) * step / 10);
+            QTest::qWait(10);
+        }
+        QTest::mouseRelease(ui.window(), Qt::LeftButton, {}, to);
+        QVERIFY(ui.waitFor([&] { return ui.kinds().size() == 4; }));
+        QCOMPARE(ui.locator()->searchRecipePageNumber(), 3);
+        ui.render(300);
+
+        // A tap on the page-number cell 4 loads it; the number itself acts.
+        click(ui, all(ui, QStringLiteral("pagesLabel")).value(3));
+        QVERIFY(ui.waitFor([&] { return ui.kinds().size() == 5; }));
+        QCOMPARE(ui.locator()->searchRecipePageNumber(), 4);
+        ui.render(300);
+
+        // A tap on an author's name opens that author; on the row, the recipe.
+        click(ui, all(ui, QStringLiteral("lbKuveroAuthor")).value(0));
+        QCOMPARE(ui.kinds().last(), QStringLiteral("RecipesByUserView"));
+        QCOMPARE(ui.locator()->recipeAuthor(), QStringLiteral("chef_amin"));
+        QCOMPARE(ui.locator()->pushViewCheck(), false);
+        ui.top<RecipesByUserView>()->latestKuveroPageBackButton_clickHandler();
+        ui.render(300);
+        click(ui, all(ui, QStringLiteral("lbKuveroName")).value(1));
+        QCOMPARE(ui.kinds().last(), QStringLiteral("SearchedRecipeDetailView"));
+        QCOMPARE(ui.locator()->searchRecipeArrayIndex(), 1);
+        noWarnings(ui);
+    }
+
+    void catalogue()
+    {
+        UiHarness ui;
+        servePictures(ui, 1, 8);
+        ui.service.replyXml("fetch_recipes", recipes(3, 1, 12));
+        ui.service.replyXml("fetch_glossaries", Xml::glossaries(1));
+        ui.startUp();
+        QVERIFY(ui.waitFor([&] { return ui.locator()->listOfKuveresArray()->count() == 3; }));
+        ui.top<NewHomeView>()->allKuveroButton_clickHandler();
+        ui.render(300);
+        QCOMPARE(ui.textOf(QStringLiteral("pageIndexlabel")), QStringLiteral("1 / 12"));
+        QVERIFY(!ui.find(QStringLiteral("first"))->isEnabled());
+        QVERIFY(ui.find(QStringLiteral("nxt"))->isEnabled());
+        shoot(ui, QStringLiteral("catalogue"));
+
+        // A tap below the last row selects no row.
+        QQuickItem *list = ui.find(QStringLiteral("list"));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {},
+                          list->mapToScene(QPointF(list->width() / 2, list->height() - 10)).toPoint());
+        ui.render(50);
+        QCOMPARE(ui.popupMessages(), QStringList{QStringLiteral("Please Select a Recipe!")});
+        ui.pressOk();
+
+        click(ui, ui.find(QStringLiteral("nxt")));
+        QVERIFY(ui.waitFor([&] { return ui.kinds().size() == 3; }));
+        ui.render(300);
+        QCOMPARE(ui.textOf(QStringLiteral("pageIndexlabel")), QStringLiteral("2 / 12"));
+        click(ui, ui.find(QStringLiteral("listOfKuveroPageBackButton")));
+        QCOMPARE(ui.kinds(), QStringList{"NewHomeView"});
+        noWarnings(ui);
+    }
+
+    void latestAndByAuthor()
+    {
+        UiHarness ui;
+        servePictures(ui, 1, 12);
+        ui.service.replyXml("fetch_recipes", recipes(6, 1, 2));
+        ui.service.replyXml("fetch_glossaries", Xml::glossaries(1));
+        ui.service.replyXml("user_recipes", recipes(3, 7));
+        ui.startUp();
+        QVERIFY(ui.waitFor([&] { return ui.locator()->latestKuveresArray()->count() == 6; }));
+        click(ui, ui.find(QStringLiteral("latestKuveroButton")));
+        QCOMPARE(ui.kinds().last(), QStringLiteral("LatestKuveroView"));
+        QCOMPARE(all(ui, QStringLiteral("lbKuveroName")).size() >= 4, true);
+        shoot(ui, QStringLiteral("latest"));
+
+        click(ui, all(ui, QStringLiteral("lbKuveroAuthor")).value(0));
+        QCOMPARE(ui.kinds().last(), QStringLiteral("RecipesByUserView"));
+        QVERIFY(ui.waitFor([&] { return !ui.top()->busyVisible(); }));
+        QCOMPARE(ui.textOf(QStringLiteral("titleLabel")), QStringLiteral("Recipes By chef_amin"));
+        QCOMPARE(all(ui, QStringLiteral("lbKuveroName")).size(), 3);
+        shoot(ui, QStringLiteral("recipes-by-user"));
+        click(ui, ui.find(QStringLiteral("latestKuveroPageBackButton")));
+        QCOMPARE(ui.kinds().last(), QStringLiteral("LatestKuveroView"));
+        noWarnings(ui);
+    }
+
+    void categories()
+    {
+        UiHarness ui;
+        ui.service.replyXml("search_recipe", recipes(2, 1, 1));
+        serveCategoryPictures(ui);
+        servePictures(ui, 1, 2);
+        click(ui, ui.find(QStringLiteral("categoriesButton")));
+        ui.render(300);
+        ui.service.setHolding(true);
+        QCOMPARE(ui.kinds().last(), QStringLiteral("CategoriesView"));
+        QCOMPARE(ui.textOf(QStringLiteral("categoriesLabel")), QStringLiteral("Kategori Resepi"));
+        QCOMPARE(ui.find(QStringLiteral("categoriesButton"))->property("current").toBool(), true);
+        const QList<QQuickItem *> names = all(ui, QStringLiteral("categoryName"));
+        QVERIFY(names.size() >= 5);
+        QCOMPARE(names[0]->property("text").toString(), QStringLiteral("Ayam"));
+        QCOMPARE(names[1]->property("text").toString(), QStringLiteral("Cookies"));
+
+        click(ui, names[2]);
+        QCOMPARE(ui.locator()->searchString(), QStringLiteral("Daging"));
+        const QList<QQuickItem *> spinners = all(ui, QStringLiteral("rowBusySpinner"));
+        QCOMPARE(spinners.size(), 1);
+        QVERIFY(qAbs(centre(spinners[0]).y() - centre(names[2]).y()) < 4); // in the tapped row
+        shoot(ui, QStringLiteral("categories"));
+        ui.service.releaseAll();
+        QVERIFY(ui.waitFor([&] { return ui.kinds().size() == 3; }));
+        noWarnings(ui);
+    }
+};
+
+QTEST_MAIN(BrowsingUiTest)
+#include "tst_browsing_ui.moc"
