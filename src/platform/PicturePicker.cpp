@@ -22,7 +22,7 @@ bool DialogPicturePicker::isPicture(const QUrl &file)
     const QFileInfo info(file.toLocalFile());
     if (!info.isFile())
         return false;
-    return QMimeDatabase().mimeTypeForFile(info).name().startsWith(QLatin1String("image/"));
+    return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchContent).name().startsWith(QLatin1String("image/"));
 }
 
 void DialogPicturePicker::accept(const QUrl &file)

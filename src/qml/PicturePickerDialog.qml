@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Dialogs
+import Qt.labs.platform as Labs
 import MyKuvero
 
 // The desktop picture picker: a file dialog for pictures only, open while
@@ -13,6 +14,7 @@ Item {
         objectName: "picturePickerDialog"
         title: qsTr("Pilih Gambar")
         fileMode: FileDialog.OpenFile
+        currentFolder: Labs.StandardPaths.writableLocation(Labs.StandardPaths.PicturesLocation)
         nameFilters: root.picker ? root.picker.nameFilters : []
         onAccepted: root.picker.accept(selectedFile)
         onRejected: root.picker.reject()

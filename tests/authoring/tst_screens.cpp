@@ -7,6 +7,9 @@
 #include "views/EditRecipe1.h"
 #include "views/EditRecipe2.h"
 #include "app/Density.h"
+#include "platform/PicturePicker.h"
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 using namespace Authoring;
 
@@ -139,6 +142,52 @@ private slots:
         QVERIFY(row(ui, QStringLiteral("localIngredientsList"), 2));
         shoot(ui, QStringLiteral("EditRecipe2"));
         QVERIFY(ui.qmlWarnings().isEmpty());
+    }
+
+    // The desktop picker: pick() opens a file dialog for pictures; a file that
+    // is not a picture counts as no pick.
+    void desktopPickerDialog()
+    {
+        AppHarness h;
+        DialogPicturePicker picker;
+        Platform::setPicturePicker(&picker);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport QtQuick.Window\nimport MyKuvero\n"
+                          "Window { width: 360; height: 640; PicturePickerDialog {} }",
+                          QUrl(QStringLiteral("qrc:/qt/qml/MyKuvero/tests/PickerHost.qml")));
+        std::unique_ptr<QObject> window(component.create());
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QObject *dialog = window->findChild<QObject *>(QStringLiteral("picturePickerDialog"));
+        QVERIFY(dialog);
+        QVERIFY(dialog->property("nameFilters").toStringList().value(0).contains(QLatin1String("*.png")));
+
+        QSignalSpy picked(&picker, &PicturePicker::picked);
+        QSignalSpy cancelled(&picker, &PicturePicker::cancelled);
+        picker.pick();
+        QVERIFY(dialog->property("visible").toBool());
+
+        QTemporaryDir dir;
+        const QUrl picture = QUrl::fromLocalFile(writePicture(dir));
+        QMetaObject::invokeMethod(dialog, "reject");
+        QTRY_COMPARE(cancelled.size(), 1);
+        QVERIFY(!picker.isOpen());
+
+        picker.pick();
+        dialog->setProperty("selectedFile", picture);
+        QMetaObject::invokeMethod(dialog, "accepted");
+        QTRY_COMPARE(picked.size(), 1);
+        QCOMPARE(picked.at(0).at(0).toUrl(), picture);
+
+        QFile text(dir.filePath(QStringLiteral("notes.png")));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture at all\n");
+        text.close();
+        picker.accept(QUrl::fromLocalFile(text.fileName()));
+        QCOMPARE(picked.size(), 1);
+        QCOMPARE(cancelled.size(), 2);
+        Platform::setPicturePicker(&h.picker);
     }
 
     void refusalShowsOnTheEditPage()
