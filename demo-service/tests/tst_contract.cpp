@@ -38,12 +38,16 @@ namespace {
 class DemoProcess
 {
 public:
-    bool start()
+    explicit DemoProcess(const QString &dataDir = {})
+        : m_folder(dataDir)
     {
-        if (!m_dir.isValid())
+    }
+    bool start(const QStringList &extra = {})
+    {
+        if (m_folder.isEmpty() && !m_dir.isValid())
             return false;
         m_process.setProgram(QStringLiteral(DEMO_SERVICE_BINARY));
-        m_process.setArguments({"--port", "0", "--data-dir", m_dir.path()});
+        m_process.setArguments(QStringList{"--port", "0", "--data-dir", dataDir()} + extra);
         m_process.start();
         // The first line on stdout is the base URL.
         while (!m_process.canReadLine()) {
@@ -60,7 +64,7 @@ public:
             m_process.kill();
     }
     QString base() const { return m_base; }
-    QString dataDir() const { return m_dir.path(); }
+    QString dataDir() const { return m_folder.isEmpty() ? m_dir.path() : m_folder; }
     QByteArray log()
     {
         m_log += m_process.readAllStandardError();
@@ -68,6 +72,7 @@ public:
     }
 
 private:
+    QString m_folder;
     QTemporaryDir m_dir;
     QProcess m_process;
     QString m_base;
@@ -775,6 +780,36 @@ private slots:
         // XML replies carry the same text intact.
         QCOMPARE(call("fetch_details", {{"id", id}})->root(u"recipe").text(u"name"),
                  QStringLiteral("<script>alert(1)</script> Sambal & \"Co\""));
+    }
+
+    void dataSurvivesARestartUntilReset()
+    {
+        QTemporaryDir folder;
+        auto pages = [] { return readRecipes(*call("fetch_recipes")).totalPages; };
+        auto newest = [] { return readRecipes(*call("fetch_recipes")).at(0)->kuveroName(); };
+        {
+            DemoProcess first(folder.path());
+            QVERIFY(first.start());
+            MyKuveroUrlConstant::setURL(first.base());
+            QVERIFY(call("create_recipe", {{"name", "Kuih Bakar"}, {"serving", "8 orang"}, {"description", "Manis."},
+                                           {"picture_id", "null"}, {"user_id", QString::number(aminahId())}}));
+            QCOMPARE(newest(), QStringLiteral("Kuih Bakar"));
+        }
+        {
+            DemoProcess again(folder.path());
+            QVERIFY(again.start());
+            MyKuveroUrlConstant::setURL(again.base());
+            QCOMPARE(newest(), QStringLiteral("Kuih Bakar"));
+        }
+        {
+            DemoProcess reset(folder.path());
+            QVERIFY(reset.start({"--reset"}));
+            MyKuveroUrlConstant::setURL(reset.base());
+            QVERIFY(newest() != QStringLiteral("Kuih Bakar"));
+            QVERIFY(pages() >= 6);
+            QVERIFY(aminahId() > 0); // the demo accounts are seeded again
+        }
+        MyKuveroUrlConstant::setURL(service.base());
     }
 
     // Last: everything above has been logged by now.
