@@ -99,7 +99,7 @@ private slots:
         form->signUpButton_clickHandler();
         form->chooseDate(1987, 3, 5);
         form->calloutTI_focusInHandler();
-        ui.render(600); // the wheels turn to the date
+        ui.render(1500); // the wheels turn to the date
         QVERIFY(ui.find("ds"));
         QCOMPARE(ui.textOf("calloutTI"), QStringLiteral("05/03/1987"));
         QCOMPARE(ui.textOf("faultLabel"), QStringLiteral("These password don't match. Try again!"));
