@@ -49,16 +49,26 @@ KuveroModelLocator::KuveroModelLocator(QObject *parent)
     for (const Category &c : kCategories) {
         auto *record = new CategoryVO(this);
         record->setCategoryName(QString::fromUtf8(c.name));
-        record->setCategoryImageURL(MyKuveroUrlConstant::URL() + QString::fromUtf8(c.thumbnail));
         m_categoriesArray.append(record);
     }
     fillDefaults();
+    emit classEvents()->propertyChange(QStringLiteral("kuveroModelLocator"), QVariant::fromValue<QObject *>(nullptr),
+                                       QVariant::fromValue<QObject *>(this));
 }
 
 KuveroModelLocator::~KuveroModelLocator()
 {
-    if (s_instance == this)
+    if (s_instance == this) {
         s_instance = nullptr;
+        emit classEvents()->propertyChange(QStringLiteral("kuveroModelLocator"), QVariant::fromValue<QObject *>(this),
+                                           QVariant::fromValue<QObject *>(nullptr));
+    }
+}
+
+KuveroModelLocatorClassEvents *KuveroModelLocator::classEvents()
+{
+    static KuveroModelLocatorClassEvents events;
+    return &events;
 }
 
 KuveroModelLocator *KuveroModelLocator::getInstance()
@@ -113,6 +123,10 @@ void KuveroModelLocator::fillDefaults()
     setCreateRecipe(new CreateRecipeVO);
     setGlossaryList(new ObservableList);
     setGlossaryPaginationArray(new ObservableList);
+    // The thumbnails are full addresses below the base URL as it is now.
+    for (qsizetype i = 0; i < m_categoriesArray.size(); ++i)
+        static_cast<CategoryVO *>(m_categoriesArray[i])
+            ->setCategoryImageURL(MyKuveroUrlConstant::URL() + QString::fromUtf8(kCategories[i].thumbnail));
     auto *categories = new ObservableList;
     for (QObject *category : std::as_const(m_categoriesArray))
         categories->append(QVariant::fromValue(category));
@@ -331,20 +345,20 @@ void KuveroModelLocator::setRightNav(ViewStack* value)
 {
     if (m_rightNav == value)
         return;
-    QVariant oldValue = QVariant::fromValue(static_cast<QObject *>(m_rightNav));
+    QVariant oldValue = QVariant::fromValue(m_rightNav);
     m_rightNav = value;
     emit rightNavChanged();
-    emit propertyChange(QStringLiteral("rightNav"), oldValue, QVariant::fromValue(static_cast<QObject *>(value)));
+    emit propertyChange(QStringLiteral("rightNav"), oldValue, QVariant::fromValue(value));
 }
 
 void KuveroModelLocator::setLeftNav(ViewStack* value)
 {
     if (m_leftNav == value)
         return;
-    QVariant oldValue = QVariant::fromValue(static_cast<QObject *>(m_leftNav));
+    QVariant oldValue = QVariant::fromValue(m_leftNav);
     m_leftNav = value;
     emit leftNavChanged();
-    emit propertyChange(QStringLiteral("leftNav"), oldValue, QVariant::fromValue(static_cast<QObject *>(value)));
+    emit propertyChange(QStringLiteral("leftNav"), oldValue, QVariant::fromValue(value));
 }
 
 void KuveroModelLocator::setLatestKuveresArray(ObservableList* value)
@@ -429,10 +443,10 @@ void KuveroModelLocator::setMyNav(ViewStack* value)
 {
     if (m_myNav == value)
         return;
-    QVariant oldValue = QVariant::fromValue(static_cast<QObject *>(m_myNav));
+    QVariant oldValue = QVariant::fromValue(m_myNav);
     m_myNav = value;
     emit myNavChanged();
-    emit propertyChange(QStringLiteral("myNav"), oldValue, QVariant::fromValue(static_cast<QObject *>(value)));
+    emit propertyChange(QStringLiteral("myNav"), oldValue, QVariant::fromValue(value));
 }
 
 void KuveroModelLocator::setPaginationArray(ObservableList* value)

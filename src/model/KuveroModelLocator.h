@@ -18,6 +18,16 @@ class QJSEngine;
 class ViewStack;
 Q_MOC_INCLUDE("platform/ViewStack.h")
 
+// The class-wide field of the state object, its single instance, announces
+// its changes here: propertyChange("kuveroModelLocator", old, new).
+class KuveroModelLocatorClassEvents : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void propertyChange(const QString &name, const QVariant &oldValue, const QVariant &newValue);
+};
+
 // The one state object of the run. Screens hand data to each other only
 // through it: write a list or an index, push the next screen, read it back.
 //
@@ -75,6 +85,7 @@ public:
     ~KuveroModelLocator() override;
 
     static KuveroModelLocator *getInstance();
+    static KuveroModelLocatorClassEvents *classEvents();
     static KuveroModelLocator *create(QQmlEngine *, QJSEngine *);
 
     // Back to the defaults of a fresh run. Tests only: the app never resets.

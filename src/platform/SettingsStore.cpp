@@ -1,44 +1,98 @@
 #include "platform/SettingsStore.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStringDecoder>
 
 struct QSettingsStore::Impl
 {
-    QSettings settings;
+    QString fileName;
+    QSettings::Format format = QSettings::IniFormat;
+    std::unique_ptr<QSettings> settings;
+
+    void open() { settings = std::make_unique<QSettings>(fileName, format); }
 };
 
 QSettingsStore::QSettingsStore()
     : d(new Impl)
 {
+    const QSettings defaults;
+    d->fileName = defaults.fileName();
+    d->format = defaults.format();
+    d->open();
 }
 
-QSettingsStore::~QSettingsStore()
+QSettingsStore::QSettingsStore(const QString &fileName)
+    : d(new Impl)
 {
-    delete d;
+    d->fileName = fileName;
+    d->open();
+}
+
+QSettingsStore::~QSettingsStore() = default;
+
+QString QSettingsStore::fileName() const
+{
+    return d->fileName;
 }
 
 bool QSettingsStore::load()
 {
-    d->settings.sync();
-    return d->settings.status() == QSettings::NoError;
+    // A fresh QSettings: its status is sticky, and the file may have changed.
+    d->open();
+    d->settings->sync(); // reads the file now, so that status() tells
+    if (d->settings->status() != QSettings::NoError)
+        return false;
+    // QSettings reads broken text as if it were fine, and reports a broken
+    // file only the first time the process parses it: check the file itself.
+    const QFileInfo info(d->fileName);
+    if (!info.exists())
+        return true; // nothing saved yet
+    QFile file(d->fileName);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return looksLikeSettings(file.readAll());
+}
+
+bool QSettingsStore::looksLikeSettings(const QByteArray &content)
+{
+    if (content.contains('\0'))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(content);
+    if (utf8.hasError())
+        return false;
+    // Each line is blank, a comment, a [section] or a key=value.
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[') ? !line.endsWith(u']') : !line.contains(u'='))
+            return false;
+    }
+    return true;
 }
 
 std::optional<QString> QSettingsStore::value(const QString &key) const
 {
-    const QVariant v = d->settings.value(key);
+    const QVariant v = d->settings->value(key);
     if (!v.isValid())
         return std::nullopt;
+    // An unquoted "a, b" in a hand-edited file reads back as a list.
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(QStringLiteral(", "));
     return v.toString();
 }
 
 void QSettingsStore::setValue(const QString &key, const QString &value)
 {
-    d->settings.setValue(key, value);
-    d->settings.sync();
+    d->settings->setValue(key, value);
+    d->settings->sync();
 }
 
 void QSettingsStore::clear()
 {
-    d->settings.clear();
-    d->settings.sync();
+    d->settings->clear();
+    d->settings->sync();
 }

@@ -25,19 +25,13 @@ bool HttpFileUpload::start(const QUrl &fileUrl)
     if (m_reply)
         return false;
     const QString path = fileUrl.isLocalFile() ? fileUrl.toLocalFile() : fileUrl.toString();
+    // Whatever keeps it from starting (nothing picked, gone, empty, unreadable),
+    // the user is told the same.
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile()) {
-        emit failed(tr("ERROR: file not found"));
-        return false;
-    }
-    if (info.size() == 0) {
-        emit failed(tr("ERROR: zero-byte file"));
-        return false;
-    }
     auto *file = new QFile(path);
-    if (!file->open(QIODevice::ReadOnly)) {
+    if (path.isEmpty() || !info.isFile() || info.size() == 0 || !file->open(QIODevice::ReadOnly)) {
         delete file;
-        emit failed(tr("ERROR: file not readable"));
+        emit failed(tr("ERROR: zero-byte file"));
         return false;
     }
 
@@ -46,8 +40,8 @@ bool HttpFileUpload::start(const QUrl &fileUrl)
     // The file name goes into a quoted header value: keep quotes and line breaks out.
     QString name = info.fileName();
     name.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                   QStringLiteral("form-data; name=\"Filedata\"; filename=\"%1\"").arg(name));
+    part.setRawHeader("Content-Disposition",
+                      "form-data; name=\"Filedata\"; filename=\"" + name.toUtf8() + '"');
     part.setHeader(QNetworkRequest::ContentTypeHeader, QMimeDatabase().mimeTypeForFile(info).name());
     part.setBodyDevice(file);
     file->setParent(multiPart);

@@ -9,104 +9,122 @@
 
 namespace RecordMapping {
 
+namespace {
+// Walks the children once; `set(field, child)` gets each field's first
+// element. `fields` names the elements in the order of the field numbers.
+template<size_t N, typename Set>
+void readFields(const ReplyNode &element, const QStringView (&fields)[N], Set set)
+{
+    static_assert(N <= 32, "one bit per field");
+    quint32 seen = 0;
+    for (ReplyNode child = element.firstChild(); child; child = child.nextSibling()) {
+        const QStringView name = child.nameView();
+        for (size_t i = 0; i < N; ++i) {
+            if (name == fields[i]) {
+                if (!(seen & (1u << i))) {
+                    seen |= 1u << i;
+                    set(int(i), child);
+                }
+                break;
+            }
+        }
+    }
+}
+
+QVariant asItem(QObject *record)
+{
+    return QVariant::fromValue(record);
+}
+} // namespace
+
 KuveroesVO *recipeFromElement(const ReplyNode &recipe, CreatedOn createdOn)
 {
+    static const QStringView fields[] = {u"recipe_id", u"name",      u"description", u"serving",
+                                         u"user_name", u"picture_url", u"category-id", u"user-id",
+                                         u"note_id",   u"picture-id", u"updated-on",  u"created_on",
+                                         u"created-on"};
+    const int createdField = createdOn == CreatedOn::Underscore ? 11 : 12;
     auto *record = new KuveroesVO;
-    for (const ReplyNode &child : recipe.children()) {
-        const QString name = child.name();
-        if (name == u"recipe_id")
-            record->setKuveroId(ReplyNode::toInteger(child.text()));
-        else if (name == u"name")
-            record->setKuveroName(child.text());
-        else if (name == u"description")
-            record->setKuveroDescription(child.text());
-        else if (name == u"serving")
-            record->setKuveroServing(child.text());
-        else if (name == u"user_name")
-            record->setUserName(child.text());
-        else if (name == u"picture_url")
-            record->setImageURL(child.text());
-        else if (name == u"category-id")
-            record->setCategoryId(ReplyNode::toInteger(child.text()));
-        else if (name == u"user-id")
-            record->setUserId(ReplyNode::toInteger(child.text()));
-        else if (name == u"note_id")
-            record->setNoteId(ReplyNode::toInteger(child.text()));
-        else if (name == u"picture-id")
-            record->setPictureId(ReplyNode::toInteger(child.text()));
-        else if (name == u"updated-on")
-            record->setUpdatedOn(child.text());
-        else if ((createdOn == CreatedOn::Underscore && name == u"created_on")
-                 || (createdOn == CreatedOn::Hyphen && name == u"created-on"))
-            record->setCreatedOn(child.text());
-    }
+    readFields(recipe, fields, [&](int field, const ReplyNode &child) {
+        switch (field) {
+        case 0: record->setKuveroId(ReplyNode::toInteger(child.text())); break;
+        case 1: record->setKuveroName(child.text()); break;
+        case 2: record->setKuveroDescription(child.text()); break;
+        case 3: record->setKuveroServing(child.text()); break;
+        case 4: record->setUserName(child.text()); break;
+        case 5: record->setImageURL(child.text()); break;
+        case 6: record->setCategoryId(ReplyNode::toInteger(child.text())); break;
+        case 7: record->setUserId(ReplyNode::toInteger(child.text())); break;
+        case 8: record->setNoteId(ReplyNode::toInteger(child.text())); break;
+        case 9: record->setPictureId(ReplyNode::toInteger(child.text())); break;
+        case 10: record->setUpdatedOn(child.text()); break;
+        default:
+            if (field == createdField)
+                record->setCreatedOn(child.text());
+            break;
+        }
+    });
     return record;
 }
 
 GlossaryVO *glossaryFromElement(const ReplyNode &glossary)
 {
+    static const QStringView fields[] = {u"glossary_id", u"title",     u"description",
+                                         u"created_on",  u"user_name", u"picture_url"};
     auto *record = new GlossaryVO;
-    for (const ReplyNode &child : glossary.children()) {
-        const QString name = child.name();
-        if (name == u"glossary_id")
-            record->setGlossaryId(ReplyNode::toInteger(child.text()));
-        else if (name == u"title")
-            record->setGlossaryTitle(child.text());
-        else if (name == u"description")
-            record->setGlossaryDescription(child.text());
-        else if (name == u"created_on")
-            record->setCreatedOn(child.text());
-        else if (name == u"user_name")
-            record->setUserName(child.text());
-        else if (name == u"picture_url")
-            record->setPictureUrl(child.text());
-    }
+    readFields(glossary, fields, [&](int field, const ReplyNode &child) {
+        switch (field) {
+        case 0: record->setGlossaryId(ReplyNode::toInteger(child.text())); break;
+        case 1: record->setGlossaryTitle(child.text()); break;
+        case 2: record->setGlossaryDescription(child.text()); break;
+        case 3: record->setCreatedOn(child.text()); break;
+        case 4: record->setUserName(child.text()); break;
+        case 5: record->setPictureUrl(child.text()); break;
+        }
+    });
     return record;
 }
 
 UserVO *serviceUserFromElement(const ReplyNode &user)
 {
+    static const QStringView fields[] = {u"id",       u"login",  u"crypted-password", u"email",     u"job",
+                                         u"location", u"birthday", u"membership",     u"created-at"};
     auto *record = new UserVO;
-    for (const ReplyNode &child : user.children()) {
-        const QString name = child.name();
-        if (name == u"id")
-            record->setUserId(ReplyNode::toInteger(child.text()));
-        else if (name == u"login")
-            record->setUserLogin(child.text());
-        else if (name == u"crypted-password")
-            record->setPassword(child.text());
-        else if (name == u"email")
-            record->setEmail(child.text());
-        else if (name == u"job")
-            record->setJob(child.text());
-        else if (name == u"location")
-            record->setLocation(child.text());
-        else if (name == u"birthday")
-            record->setBirthday(child.text());
-        else if (name == u"membership")
-            record->setMembership(child.text());
-        else if (name == u"created-at")
-            record->setCreatedOn(child.text());
-    }
+    readFields(user, fields, [&](int field, const ReplyNode &child) {
+        switch (field) {
+        case 0: record->setUserId(ReplyNode::toInteger(child.text())); break;
+        case 1: record->setUserLogin(child.text()); break;
+        case 2: record->setPassword(child.text()); break;
+        case 3: record->setEmail(child.text()); break;
+        case 4: record->setJob(child.text()); break;
+        case 5: record->setLocation(child.text()); break;
+        case 6: record->setBirthday(child.text()); break;
+        case 7: record->setMembership(child.text()); break;
+        case 8: record->setCreatedOn(child.text()); break;
+        }
+    });
     return record;
 }
 
 UserVO *socialUserFromElement(const ReplyNode &user)
 {
+    static const QStringView fields[] = {u"user_id", u"email", u"login"};
     auto *record = new UserVO;
-    if (const ReplyNode id = user.child(u"user_id"))
-        record->setUserId(ReplyNode::toInteger(id.text()));
-    if (const ReplyNode email = user.child(u"email"))
-        record->setEmail(email.text());
-    if (const ReplyNode login = user.child(u"login"))
-        record->setUserLogin(login.text());
+    readFields(user, fields, [&](int field, const ReplyNode &child) {
+        switch (field) {
+        case 0: record->setUserId(ReplyNode::toInteger(child.text())); break;
+        case 1: record->setEmail(child.text()); break;
+        case 2: record->setUserLogin(child.text()); break;
+        }
+    });
     return record;
 }
 
 IngredientVO *ingredientFromElement(const ReplyNode &ingredient)
 {
     auto *record = new IngredientVO;
-    record->setIngredientName(ingredient.text(u"name"));
+    if (const ReplyNode name = ingredient.child(u"name"))
+        record->setIngredientName(name.text());
     record->setIngredientId(ingredient.integer(u"ingredient_id"));
     return record;
 }
@@ -114,7 +132,8 @@ IngredientVO *ingredientFromElement(const ReplyNode &ingredient)
 InstructionVO *instructionFromElement(const ReplyNode &instruction)
 {
     auto *record = new InstructionVO;
-    record->setInstructionName(instruction.text(u"name"));
+    if (const ReplyNode name = instruction.child(u"name"))
+        record->setInstructionName(name.text());
     record->setInstructionId(instruction.integer(u"instruction_id"));
     return record;
 }
@@ -122,9 +141,33 @@ InstructionVO *instructionFromElement(const ReplyNode &instruction)
 int totalPages(const ReplyNode &list)
 {
     const ReplyNode total = list.child(u"total_pages");
-    if (!total || total.text().isEmpty())
+    if (!total)
         return 0;
-    return ReplyNode::toInteger(total.text());
+    return qMax(0, ReplyNode::toInteger(total.text()));
+}
+
+void appendIngredients(const ReplyNode &recipe, ObservableList *target, Lines lines)
+{
+    QList<QVariant> items;
+    for (const ReplyNode &line : recipe.child(u"ingredients").all(u"ingredient")) {
+        if (lines == Lines::Texts)
+            items.append(line.text(u"name"));
+        else
+            items.append(asItem(ingredientFromElement(line)));
+    }
+    target->append(items);
+}
+
+void appendInstructions(const ReplyNode &recipe, ObservableList *target, Lines lines)
+{
+    QList<QVariant> items;
+    for (const ReplyNode &line : recipe.child(u"instructions").all(u"instruction")) {
+        if (lines == Lines::Texts)
+            items.append(line.text(u"name"));
+        else
+            items.append(asItem(instructionFromElement(line)));
+    }
+    target->append(items);
 }
 
 bool appendRecipes(const Reply &reply, ObservableList *target, CreatedOn createdOn)
@@ -133,8 +176,10 @@ bool appendRecipes(const Reply &reply, ObservableList *target, CreatedOn created
     if (!recipes)
         return false;
     QList<QVariant> records;
-    for (const ReplyNode &recipe : recipes.all(u"recipe"))
-        records.append(QVariant::fromValue(static_cast<QObject *>(recipeFromElement(recipe, createdOn))));
+    for (ReplyNode child = recipes.firstChild(); child; child = child.nextSibling()) {
+        if (child.nameView() == u"recipe")
+            records.append(asItem(recipeFromElement(child, createdOn)));
+    }
     target->append(records);
     return true;
 }
@@ -145,15 +190,19 @@ bool appendGlossaries(const Reply &reply, ObservableList *target)
     if (!glossaries)
         return false;
     QList<QVariant> records;
-    for (const ReplyNode &glossary : glossaries.all(u"glossary"))
-        records.append(QVariant::fromValue(static_cast<QObject *>(glossaryFromElement(glossary))));
+    for (ReplyNode child = glossaries.firstChild(); child; child = child.nextSibling()) {
+        if (child.nameView() == u"glossary")
+            records.append(asItem(glossaryFromElement(child)));
+    }
     target->append(records);
     return true;
 }
 
 void appendPageNumbers(ObservableList *target, int count)
 {
+    count = qMin(count, kMaxPageNumbers);
     QList<QVariant> numbers;
+    numbers.reserve(qMax(0, count));
     for (int page = 1; page <= count; ++page)
         numbers.append(page);
     target->append(numbers);

@@ -1,5 +1,6 @@
 #include "service/Reply.h"
 
+#include <QHash>
 #include <QXmlStreamReader>
 #include <limits>
 #include <vector>
@@ -8,18 +9,24 @@ struct ReplyNode::Doc
 {
     struct Node
     {
-        QString name;
-        QString text;
+        int name = -1; // index into names
         int firstChild = -1;
         int lastChild = -1;
         int nextSibling = -1;
+        QString text;
     };
     std::vector<Node> nodes;
+    std::vector<QString> names; // each element name once; nodes share them
 };
 
 QString ReplyNode::name() const
 {
-    return m_doc ? m_doc->nodes[size_t(m_index)].name : QString();
+    return m_doc ? m_doc->names[size_t(m_doc->nodes[size_t(m_index)].name)] : QString();
+}
+
+QStringView ReplyNode::nameView() const
+{
+    return m_doc ? QStringView(m_doc->names[size_t(m_doc->nodes[size_t(m_index)].name)]) : QStringView();
 }
 
 QString ReplyNode::text() const
@@ -27,13 +34,27 @@ QString ReplyNode::text() const
     return m_doc ? m_doc->nodes[size_t(m_index)].text : QString();
 }
 
-ReplyNode ReplyNode::child(QStringView name) const
+ReplyNode ReplyNode::firstChild() const
 {
     if (!m_doc)
         return {};
-    for (int i = m_doc->nodes[size_t(m_index)].firstChild; i >= 0; i = m_doc->nodes[size_t(i)].nextSibling) {
-        if (m_doc->nodes[size_t(i)].name == name)
-            return ReplyNode(m_doc, i);
+    const int first = m_doc->nodes[size_t(m_index)].firstChild;
+    return first >= 0 ? ReplyNode(m_doc, first) : ReplyNode();
+}
+
+ReplyNode ReplyNode::nextSibling() const
+{
+    if (!m_doc)
+        return {};
+    const int next = m_doc->nodes[size_t(m_index)].nextSibling;
+    return next >= 0 ? ReplyNode(m_doc, next) : ReplyNode();
+}
+
+ReplyNode ReplyNode::child(QStringView name) const
+{
+    for (ReplyNode c = firstChild(); c; c = c.nextSibling()) {
+        if (c.nameView() == name)
+            return c;
     }
     return {};
 }
@@ -41,11 +62,9 @@ ReplyNode ReplyNode::child(QStringView name) const
 QList<ReplyNode> ReplyNode::all(QStringView name) const
 {
     QList<ReplyNode> found;
-    if (!m_doc)
-        return found;
-    for (int i = m_doc->nodes[size_t(m_index)].firstChild; i >= 0; i = m_doc->nodes[size_t(i)].nextSibling) {
-        if (m_doc->nodes[size_t(i)].name == name)
-            found.append(ReplyNode(m_doc, i));
+    for (ReplyNode c = firstChild(); c; c = c.nextSibling()) {
+        if (c.nameView() == name)
+            found.append(c);
     }
     return found;
 }
@@ -53,10 +72,8 @@ QList<ReplyNode> ReplyNode::all(QStringView name) const
 QList<ReplyNode> ReplyNode::children() const
 {
     QList<ReplyNode> found;
-    if (!m_doc)
-        return found;
-    for (int i = m_doc->nodes[size_t(m_index)].firstChild; i >= 0; i = m_doc->nodes[size_t(i)].nextSibling)
-        found.append(ReplyNode(m_doc, i));
+    for (ReplyNode c = firstChild(); c; c = c.nextSibling())
+        found.append(c);
     return found;
 }
 
@@ -80,64 +97,100 @@ int ReplyNode::toInteger(QStringView text)
 }
 
 namespace {
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+bool allBlank(const QByteArray &body)
+{
+    for (char c : body) {
+        if (!isBlank(c))
+            return false;
+    }
+    return true;
+}
+
 QString bareText(const QByteArray &body)
 {
     QString text = QString::fromUtf8(body);
-    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
-        text.chop(1);
+    qsizetype end = text.size();
+    while (end > 0 && (text[end - 1] == QLatin1Char('\n') || text[end - 1] == QLatin1Char('\r')))
+        --end;
+    text.truncate(end);
     return text;
 }
 
-bool looksLikeXml(const QByteArray &body)
+// Where the markup starts, past a UTF-8 byte order mark and blank lines;
+// -1 when the body does not start with markup.
+qsizetype markupStart(const QByteArray &body)
 {
-    for (char c : body) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
-            continue;
-        return c == '<';
-    }
-    return false;
+    qsizetype i = body.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (i < body.size() && isBlank(body[i]))
+        ++i;
+    return i < body.size() && body[i] == '<' ? i : -1;
 }
 
-std::shared_ptr<ReplyNode::Doc> parse(const QByteArray &body)
+// One pass over the tokens, no recursion: the open elements live on a vector,
+// so the depth of the input never reaches the call stack.
+std::shared_ptr<ReplyNode::Doc> parse(const QByteArray &body, qsizetype start)
 {
     auto doc = std::make_shared<ReplyNode::Doc>();
-    QXmlStreamReader xml(body);
+    doc->nodes.reserve(size_t(qMin<qsizetype>(body.size() / 24 + 4, Reply::kMaxElements)));
+    QHash<QStringView, int> nameIndex; // views into doc->names, whose buffers never move
+    // Blanks before an XML declaration would make it an error; the service
+    // may well print a line break first.
+    QXmlStreamReader xml(QByteArray::fromRawData(body.constData() + start, body.size() - start));
+    xml.setNamespaceProcessing(false); // names are read as the service writes them
     std::vector<int> open; // the elements not yet closed, innermost last
     bool sawRoot = false;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement: {
-            if (open.empty() && sawRoot)
+            if ((open.empty() && sawRoot) || int(open.size()) >= Reply::kMaxDepth
+                || int(doc->nodes.size()) >= Reply::kMaxElements)
                 return nullptr;
-            if (int(open.size()) >= Reply::kMaxDepth)
-                return nullptr;
+            const QStringView name = xml.name();
+            auto known = nameIndex.constFind(name);
+            int nameId;
+            if (known != nameIndex.constEnd()) {
+                nameId = *known;
+            } else {
+                nameId = int(doc->names.size());
+                doc->names.push_back(name.toString());
+                nameIndex.insert(QStringView(doc->names.back()), nameId);
+            }
             const int index = int(doc->nodes.size());
-            doc->nodes.push_back({xml.name().toString(), {}, -1, -1, -1});
+            doc->nodes.emplace_back();
+            doc->nodes.back().name = nameId;
             if (!open.empty()) {
                 auto &parent = doc->nodes[size_t(open.back())];
-                if (parent.lastChild >= 0)
+                if (parent.lastChild >= 0) {
                     doc->nodes[size_t(parent.lastChild)].nextSibling = index;
-                else
+                } else {
                     parent.firstChild = index;
+                    parent.text = QString(); // a record has no text of its own
+                }
                 parent.lastChild = index;
             }
             open.push_back(index);
             sawRoot = true;
             break;
         }
-        case QXmlStreamReader::EndElement: {
-            auto &node = doc->nodes[size_t(open.back())];
-            if (node.firstChild >= 0)
-                node.text.clear(); // a record has no text of its own
-            open.pop_back();
-            break;
-        }
-        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EndElement:
             if (!open.empty())
-                doc->nodes[size_t(open.back())].text += xml.text();
+                open.pop_back();
             break;
+        case QXmlStreamReader::Characters:
+            if (!open.empty()) {
+                auto &node = doc->nodes[size_t(open.back())];
+                if (node.firstChild < 0)
+                    node.text += xml.text();
+            }
+            break;
+        case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference:
-            return nullptr; // an entity we cannot resolve: not a document we read
+            return nullptr; // the service declares no entities: nothing to expand, nothing to fetch
         default:
             break;
         }
@@ -151,23 +204,25 @@ std::shared_ptr<ReplyNode::Doc> parse(const QByteArray &body)
 Reply Reply::decode(const QByteArray &body)
 {
     Reply reply;
-    if (body.trimmed().isEmpty())
+    if (allBlank(body))
         return reply;
-    if (looksLikeXml(body)) {
-        if (auto doc = parse(body)) {
+    reply.m_kind = Kind::Text;
+    if (body.size() > kMaxBodyBytes)
+        return reply;
+    if (const qsizetype start = markupStart(body); start >= 0) {
+        if (auto doc = parse(body, start)) {
             reply.m_kind = Kind::Document;
             reply.m_doc = std::move(doc);
             return reply;
         }
     }
-    reply.m_kind = Kind::Text;
     reply.m_text = bareText(body);
     return reply;
 }
 
 ReplyNode Reply::root() const
 {
-    if (!m_doc)
+    if (!m_doc || m_doc->nodes.empty())
         return {};
     return ReplyNode(m_doc.get(), 0);
 }
@@ -175,5 +230,5 @@ ReplyNode Reply::root() const
 ReplyNode Reply::root(QStringView name) const
 {
     ReplyNode node = root();
-    return node.name() == name ? node : ReplyNode();
+    return node.nameView() == name ? node : ReplyNode();
 }

@@ -3,12 +3,17 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <memory>
 
 // A decoded reply body: nothing, a bare text, or an XML document held as a
 // small tree. Attributes are ignored; an element is read by its text or its
 // children. Readers never see whether a name occurs once or several times:
 // all() gives one or many in document order.
+//
+// A node is a view into its Reply: keep the Reply alive while reading its
+// nodes (a handler reads within the handler; `Reply::decode(b).root()` on a
+// temporary dangles).
 class ReplyNode
 {
 public:
@@ -17,17 +22,24 @@ public:
     bool isNull() const { return !m_doc; }
     explicit operator bool() const { return m_doc != nullptr; }
     QString name() const;
-    QString text() const; // the element's own text; empty for a record
+    QStringView nameView() const; // valid while the reply lives
+    QString text() const;         // the element's own text; empty for a record
 
     ReplyNode child(QStringView name) const; // the first child of that name
     QList<ReplyNode> all(QStringView name) const;
     QList<ReplyNode> children() const;
     bool has(QStringView name) const { return !child(name).isNull(); }
 
+    // Walking the children without building a list:
+    // for (ReplyNode c = node.firstChild(); c; c = c.nextSibling())
+    ReplyNode firstChild() const;
+    ReplyNode nextSibling() const;
+
     QString text(QStringView name) const { return child(name).text(); }
     int integer(QStringView name) const { return toInteger(text(name)); }
 
-    // The decimal value of the leading digits; 0 when there are none.
+    // The decimal value of the leading digits, after leading blanks and an
+    // optional sign; 0 when there are none. Values past the int range clamp.
     static int toInteger(QStringView text);
 
     struct Doc; // the decoded tree; defined in Reply.cpp
@@ -49,6 +61,7 @@ public:
     enum class Kind { Empty, Text, Document };
 
     Reply() = default;
+    // Never fails: a body that is not a document we read becomes its text.
     static Reply decode(const QByteArray &body);
 
     Kind kind() const { return m_kind; }
@@ -64,8 +77,15 @@ public:
     ReplyNode root(QStringView name) const;
     ReplyNode root() const;
 
-    // Documents nested deeper than this are not read as documents.
+    // Documents nested deeper than this, or with more elements, or with a
+    // DOCTYPE (the service sends none; entities are never expanded or fetched)
+    // are not read as documents: they decode to their text.
     static constexpr int kMaxDepth = 256;
+    static constexpr int kMaxElements = 1 << 20;
+    // A body larger than this is not read at all: it decodes to a text reply
+    // with no text, so callers find no records and carry on. The network
+    // layer never delivers one this large.
+    static constexpr qsizetype kMaxBodyBytes = 16 * 1024 * 1024;
 
 private:
     Kind m_kind = Kind::Empty;

@@ -66,7 +66,8 @@ void ObservableList::removeAt(int index)
     auto *object = m_items.at(index).value<QObject *>();
     const bool owned = object && object->parent() == this;
     takeAt(index);
-    if (owned)
+    // A record listed twice stays with the list until its last entry goes.
+    if (owned && !containsObject(object))
         object->deleteLater();
 }
 
@@ -78,7 +79,7 @@ QVariant ObservableList::takeAt(int index)
     QVariant item = m_items.takeAt(index);
     endRemoveRows();
     emit countChanged();
-    if (auto *object = item.value<QObject *>(); object && object->parent() == this)
+    if (auto *object = item.value<QObject *>(); object && object->parent() == this && !containsObject(object))
         object->setParent(nullptr);
     return item;
 }
@@ -95,6 +96,15 @@ void ObservableList::clear()
         release(item);
 }
 
+bool ObservableList::containsObject(const QObject *object) const
+{
+    for (const QVariant &item : m_items) {
+        if (item.value<QObject *>() == object)
+            return true;
+    }
+    return false;
+}
+
 int ObservableList::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();
@@ -104,8 +114,12 @@ QVariant ObservableList::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    if (role == ModelDataRole || role == Qt::DisplayRole)
-        return m_items.at(index.row());
+    const QVariant &item = m_items.at(index.row());
+    if (role == ModelDataRole)
+        return item;
+    // What a plain view would print: page numbers and texts; a record has no display text.
+    if (role == Qt::DisplayRole && !item.value<QObject *>())
+        return item;
     return {};
 }
 

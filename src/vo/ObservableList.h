@@ -57,6 +57,7 @@ signals:
 private:
     void adopt(const QVariant &item);
     void release(const QVariant &item);
+    bool containsObject(const QObject *object) const;
 
     QList<QVariant> m_items;
 };

@@ -1,0 +1,50 @@
+#include "model/SavedLogin.h"
+
+#include "platform/SettingsStore.h"
+#include "service/Reply.h"
+#include "vo/UserVO.h"
+
+namespace SavedLogin {
+
+std::optional<bool> isSignedIn(SettingsStore *store)
+{
+    if (!store || !store->load())
+        return std::nullopt;
+    return store->value(kEmail).has_value();
+}
+
+std::optional<UserVO *> restore(SettingsStore *store)
+{
+    const std::optional<bool> signedIn = isSignedIn(store);
+    if (!signedIn)
+        return std::nullopt;
+    if (!*signedIn)
+        return nullptr;
+    auto *user = new UserVO;
+    if (const QString email = store->value(kEmail).value_or(QString()); !email.isEmpty())
+        user->setEmail(email);
+    // The id is never trusted to be a number: always parsed from its text.
+    if (const QString id = store->value(kUserId).value_or(QString()); !id.isEmpty())
+        user->setUserId(ReplyNode::toInteger(id));
+    if (const QString login = store->value(kUserLogin).value_or(QString()); !login.isEmpty())
+        user->setUserLogin(login);
+    return user;
+}
+
+void write(SettingsStore *store, const QString &email, const QString &userId, const QString &userLogin)
+{
+    if (!store)
+        return;
+    // Texts, never absent: a missing reply element is saved as an empty text.
+    store->setValue(kEmail, email.isNull() ? QStringLiteral("") : email);
+    store->setValue(kUserId, userId.isNull() ? QStringLiteral("") : userId);
+    store->setValue(kUserLogin, userLogin.isNull() ? QStringLiteral("") : userLogin);
+}
+
+void clear(SettingsStore *store)
+{
+    if (store)
+        store->clear();
+}
+
+} // namespace SavedLogin

@@ -1,0 +1,246 @@
+#include <QNetworkAccessManager>
+#include <QTcpServer>
+#include <QtTest>
+
+#include "FakeService.h"
+#include "common/MyKuveroUrlConstant.h"
+#include "service/FileUpload.h"
+#include "service/Network.h"
+#include "service/ServiceRequest.h"
+
+Q_DECLARE_METATYPE(FakeService::Answer)
+
+// What ServiceRequest puts on the wire and how each request ends, against
+// FakeService with the real network stack.
+class WireTest : public QObject
+{
+    Q_OBJECT
+
+    // Sends one request and waits for its callback; fails on a second one.
+    struct Outcome
+    {
+        int results = 0;
+        int faults = 0;
+        Reply reply;
+    };
+    static Outcome run(ServiceRequest &request, const QString &endpoint, const ServiceRequest::Query &query = {},
+                       int timeoutMs = 5000)
+    {
+        Outcome outcome;
+        auto r = QObject::connect(&request, &ServiceRequest::result, [&](const Reply &reply) {
+            ++outcome.results;
+            outcome.reply = reply;
+        });
+        auto f = QObject::connect(&request, &ServiceRequest::fault, [&] { ++outcome.faults; });
+        request.send(endpoint, query);
+        QTest::qWaitFor([&] { return outcome.results + outcome.faults > 0; }, timeoutMs);
+        QTest::qWait(50); // room for a second callback, which must not come
+        QObject::disconnect(r);
+        QObject::disconnect(f);
+        return outcome;
+    }
+
+private slots:
+    void encodedValuesOnTheWire_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("blank") << "Western Food" << QByteArray("Western%20Food");
+        QTest::newRow("blanks at the ends are kept") << " nasi " << QByteArray("%20nasi%20");
+        QTest::newRow("ampersand") << "a&b" << QByteArray("a%26b");
+        QTest::newRow("equals") << "a=b" << QByteArray("a%3Db");
+        QTest::newRow("plus") << "1+1" << QByteArray("1%2B1");
+        QTest::newRow("hash") << "#1" << QByteArray("%231");
+        QTest::newRow("percent") << "100%" << QByteArray("100%25");
+        QTest::newRow("already encoded stays literal") << "%2F%20" << QByteArray("%252F%2520");
+        QTest::newRow("slash") << "a/b" << QByteArray("a%2Fb");
+        QTest::newRow("question mark") << "a?b" << QByteArray("a%3Fb");
+        QTest::newRow("unreserved") << "Az09-._~" << QByteArray("Az09-._~");
+        QTest::newRow("sub-delims") << "'!*()$,;:@" << QByteArray("%27%21%2A%28%29%24%2C%3B%3A%40");
+        QTest::newRow("other ASCII") << "\"<>[\\]^`{|}" << QByteArray("%22%3C%3E%5B%5C%5D%5E%60%7B%7C%7D");
+        QTest::newRow("controls") << "a\r\nb\t" << QByteArray("a%0D%0Ab%09");
+        QTest::newRow("two-byte UTF-8") << QString::fromUtf8("Crème brûlée") << QByteArray("Cr%C3%A8me%20br%C3%BBl%C3%A9e");
+        QTest::newRow("three-byte UTF-8") << QString::fromUtf8("日本") << QByteArray("%E6%97%A5%E6%9C%AC");
+        QTest::newRow("four-byte UTF-8") << QString::fromUtf8("\xF0\x9F\x8D\x9C") << QByteArray("%F0%9F%8D%9C");
+        QTest::newRow("empty") << "" << QByteArray("");
+        QTest::newRow("null") << QString() << QByteArray("");
+    }
+    void encodedValuesOnTheWire()
+    {
+        QFETCH(QString, value);
+        QFETCH(QByteArray, sent);
+        FakeService service;
+        service.replyText("search_recipe", "No recipe found");
+        ServiceRequest request;
+        const Outcome outcome = run(request, "search_recipe", {{"name", value}, {"page", QString::number(2)}});
+        QCOMPARE(outcome.results, 1);
+        QCOMPARE(service.targets(), QList<QByteArray>{"search_recipe?name=" + sent + "&page=2"});
+        QCOMPARE(service.lastRequest().method, QByteArray("GET"));
+        QCOMPARE(request.lastAddress(), service.baseUrl().toUtf8() + service.targets().constLast());
+    }
+
+    void addressForms_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<ServiceRequest::Query>("query");
+        QTest::addColumn<QByteArray>("target");
+        QTest::newRow("no keys") << "fetch_recipes" << ServiceRequest::Query{} << QByteArray("fetch_recipes");
+        QTest::newRow("keys in order")
+            << "save_user"
+            << ServiceRequest::Query{{"login", "siti"},           {"password", "p w"},   {"password_confirmation", "p w"},
+                                     {"email", "s@x.my"},         {"job", ""},           {"location", "Ipoh"},
+                                     {"user_birthday_1i", "1980"}, {"user_birthday_2i", "2"}, {"user_birthday_3i", "31"}}
+            << QByteArray("save_user?login=siti&password=p%20w&password_confirmation=p%20w&email=s%40x.my&job="
+                          "&location=Ipoh&user_birthday_1i=1980&user_birthday_2i=2&user_birthday_3i=31");
+        QTest::newRow("empty first pair")
+            << "fb_connect_xml"
+            << ServiceRequest::Query{{"", ""}, {"fb_user_id", "100001"}, {"email", "a+b@x.my"}, {"username", "Ali Baba"}}
+            << QByteArray("fb_connect_xml?&fb_user_id=100001&email=a%2Bb%40x.my&username=Ali%20Baba");
+        QTest::newRow("endpoint with a slash") << "xml/attachment/" << ServiceRequest::Query{}
+                                               << QByteArray("xml/attachment/");
+    }
+    void addressForms()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(ServiceRequest::Query, query);
+        QFETCH(QByteArray, target);
+        FakeService service;
+        service.always(endpoint.toUtf8(), FakeService::xml("<ok/>"));
+        ServiceRequest request;
+        QCOMPARE(run(request, endpoint, query).results, 1);
+        QCOMPARE(service.targets(), QList<QByteArray>{target});
+        QCOMPARE(service.requestLines().value(0), "GET /" + target + " HTTP/1.1");
+    }
+
+    void exactlyOneCallback_data()
+    {
+        QTest::addColumn<FakeService::Answer>("answer");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("200 document") << FakeService::xml("<recipes/>") << true;
+        QTest::newRow("200 text") << FakeService::text("No recipe found\n") << true;
+        QTest::newRow("200 empty") << FakeService::empty() << true;
+        FakeService::Answer created = FakeService::xml("<recipe/>");
+        created.status = 201;
+        QTest::newRow("201") << created << true;
+        QTest::newRow("404") << FakeService::status(404) << false;
+        QTest::newRow("500") << FakeService::status(500) << false;
+        QTest::newRow("503") << FakeService::status(503) << false;
+        FakeService::Answer moved = FakeService::status(304);
+        moved.body.clear();
+        QTest::newRow("304") << moved << false;
+        QTest::newRow("closed mid-reply") << FakeService::closeMidReply() << false;
+        QTest::newRow("over the size cap") << FakeService::xml(QByteArray(Network::kMaxReplyBytes + 1, ' ')) << false;
+    }
+    void exactlyOneCallback()
+    {
+        QFETCH(FakeService::Answer, answer);
+        QFETCH(bool, result);
+        FakeService service;
+        service.always("fetch_recipes", answer);
+        ServiceRequest request;
+        const Outcome outcome = run(request, "fetch_recipes");
+        QCOMPARE(outcome.results, result ? 1 : 0);
+        QCOMPARE(outcome.faults, result ? 0 : 1);
+        QCOMPARE(request.pendingCount(), 0);
+    }
+
+    void refusedConnectionIsAFault()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        MyKuveroUrlConstant::setURL(QStringLiteral("http://127.0.0.1:%1/").arg(port));
+        ServiceRequest request;
+        const Outcome outcome = run(request, "fetch_recipes");
+        QCOMPARE(outcome.results, 0);
+        QCOMPARE(outcome.faults, 1);
+    }
+
+    void stalledReplyFaultsAfterTheTransferTimeout()
+    {
+        FakeService service;
+        service.replyXml("fetch_recipes", "<recipes/>");
+        service.setHolding(true);
+        const int saved = Network::transferTimeoutMs();
+        Network::setTransferTimeoutMs(300);
+        ServiceRequest request;
+        QElapsedTimer timer;
+        timer.start();
+        const Outcome outcome = run(request, "fetch_recipes");
+        Network::setTransferTimeoutMs(saved);
+        QCOMPARE(outcome.faults, 1);
+        QCOMPARE(outcome.results, 0);
+        QVERIFY(timer.elapsed() >= 250);
+        service.releaseAll(); // too late: no second callback
+        QTest::qWait(50);
+    }
+
+    void repliesArriveInTheirOwnOrder()
+    {
+        FakeService service;
+        service.replyXml("fetch_recipes", "<recipes/>");
+        service.replyXml("fetch_glossaries", "<glossaries/>");
+        service.setHolding(true);
+        ServiceRequest recipes, glossaries;
+        QStringList order;
+        connect(&recipes, &ServiceRequest::result, this, [&](const Reply &r) { order << r.root().name(); });
+        connect(&glossaries, &ServiceRequest::result, this, [&](const Reply &r) { order << r.root().name(); });
+        recipes.send("fetch_recipes");
+        glossaries.send("fetch_glossaries");
+        QVERIFY(QTest::qWaitFor([&] { return service.heldCount() == 2; }));
+        const int second = service.held().at(0).path == "fetch_glossaries" ? 0 : 1;
+        service.release(second);
+        QVERIFY(QTest::qWaitFor([&] { return order.size() == 1; }));
+        service.releaseAll();
+        QVERIFY(QTest::qWaitFor([&] { return order.size() == 2; }));
+        QCOMPARE(order, (QStringList{"glossaries", "recipes"}));
+    }
+
+    void destroyedRequestNeverCallsBack()
+    {
+        FakeService service;
+        service.replyXml("fetch_recipes", "<recipes/>");
+        service.setHolding(true);
+        int callbacks = 0;
+        auto *request = new ServiceRequest;
+        connect(request, &ServiceRequest::result, this, [&] { ++callbacks; });
+        connect(request, &ServiceRequest::fault, this, [&] { ++callbacks; });
+        request->send("fetch_recipes");
+        QVERIFY(service.waitForRequests(1));
+        delete request;
+        service.releaseAll();
+        QTest::qWait(100);
+        QCOMPARE(callbacks, 0);
+    }
+
+    void oneManagerWithItsCookieJar()
+    {
+        FakeService service;
+        FakeService::Answer login = FakeService::xml("<user><id>1</id></user>");
+        login.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("_session=abc123; Path=/")));
+        service.always("verify_user", login);
+        service.replyXml("user_recipes", "<recipes/>");
+        service.always("xml/attachment/", FakeService::text("ok"));
+        ServiceRequest first, second;
+        QCOMPARE(run(first, "verify_user", {{"login", "a"}, {"password", "b"}}).results, 1);
+        QVERIFY(!service.lastRequest().headers.contains("cookie"));
+        QCOMPARE(run(second, "user_recipes", {{"id", "1"}}).results, 1);
+        QCOMPARE(service.lastRequest().headers.value("cookie"), QByteArray("_session=abc123"));
+
+        QTemporaryDir dir;
+        QFile photo(dir.filePath("p.jpg"));
+        QVERIFY(photo.open(QIODevice::WriteOnly));
+        photo.write("jpeg");
+        photo.close();
+        HttpFileUpload upload;
+        QSignalSpy done(&upload, &FileUpload::completed);
+        QVERIFY(upload.start(QUrl::fromLocalFile(photo.fileName())));
+        QVERIFY(done.wait());
+        QCOMPARE(service.lastRequest().headers.value("cookie"), QByteArray("_session=abc123"));
+        QCOMPARE(Network::manager(), Network::manager());
+    }
+};
+
+QTEST_GUILESS_MAIN(WireTest)
+#include "tst_wire.moc"
