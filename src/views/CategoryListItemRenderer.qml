@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import MyKuvero
 
 // A category row: thumbnail and name. A tap anywhere searches recipes by
@@ -76,14 +75,9 @@ Item {
         }
     }
 
-    BusyIndicator {
+    BusySpinner {
         objectName: "rowBusySpinner"
-        anchors.centerIn: parent
-        width: Density.dp(100)
-        height: Density.dp(100)
-        palette.dark: "red"
         visible: logic.busyVisible
-        running: visible
     }
 
     TapHandler {

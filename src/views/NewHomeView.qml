@@ -63,8 +63,8 @@ ViewFrame {
                 id: logo
                 objectName: "logo"
                 Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: Math.min(content.width * 0.7, Density.dp(260))
-                Layout.preferredHeight: Layout.preferredWidth * 0.5
+                Layout.preferredWidth: Math.min(content.width * 0.5, Density.dp(200))
+                Layout.preferredHeight: Layout.preferredWidth
                 source: "qrc:/qt/qml/MyKuvero/assets/logo.svg"
                 sourceSize.width: Layout.preferredWidth * 2
                 fillMode: Image.PreserveAspectFit
