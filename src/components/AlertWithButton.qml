@@ -17,6 +17,17 @@ FocusScope {
         onWheel: (wheel) => { wheel.accepted = true }
     }
 
+    // A soft shadow lifts the pop-up off the screen beneath.
+    Rectangle {
+        x: box.x + Density.dp(2)
+        y: box.y + Density.dp(4)
+        width: box.width
+        height: box.height
+        radius: box.radius
+        color: "#3B2314"
+        opacity: 0.28
+    }
+
     Rectangle {
         id: box
         objectName: "background"

@@ -5,8 +5,8 @@ import MyKuvero
 // The date-of-birth call-out: opened anchored to its parent control, with
 // an arrow toward it, holding the date spinner `ds` (day, month and year
 // wheels). It does not block the rest of the screen; a press outside closes
-// it without choosing. Each time a wheel comes to rest (or the spinner is
-// tapped) the date on show is chosen.
+// it without choosing. Each time a wheel comes to rest, or a row is tapped,
+// the date on show is chosen.
 Popup {
     id: callout
     property QtObject logic
@@ -33,9 +33,13 @@ Popup {
     function showDate(date) {
         if (!date || isNaN(date.getTime()))
             return
+        // Straight to the date, without turning the wheels through the years.
         year.currentIndex = date.getFullYear() - firstYear
+        year.positionViewAtIndex(year.currentIndex, Tumbler.Center)
         month.currentIndex = date.getMonth()
+        month.positionViewAtIndex(month.currentIndex, Tumbler.Center)
         day.currentIndex = date.getDate() - 1
+        day.positionViewAtIndex(day.currentIndex, Tumbler.Center)
     }
     function choose() {
         callout.chosen(firstYear + year.currentIndex, month.currentIndex + 1, day.currentIndex + 1)
@@ -98,6 +102,15 @@ Popup {
             opacity: 1.0 - Math.abs(Tumbler.displacement) / 3
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+            // A tap picks the row it lands on (the wheel turns to it).
+            TapHandler {
+                onTapped: {
+                    const wheel = parent.Tumbler.tumbler
+                    if (wheel)
+                        wheel.currentIndex = parent.index
+                    callout.choose()
+                }
+            }
         }
     }
     // The chosen row sits between two saffron rules.
@@ -115,8 +128,6 @@ Popup {
         spacing: Density.dp(4)
         Accessible.role: Accessible.Dialog
         Accessible.name: qsTr("Date of birth")
-
-        TapHandler { onTapped: callout.choose() }
 
         Tumbler {
             id: day
