@@ -75,7 +75,8 @@ void ServiceRequest::finish(QNetworkReply *reply)
     reply->deleteLater();
     m_replySerial = reply->property(kSerial).toULongLong();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299
+        || reply->bytesAvailable() > Network::kMaxReplyBytes) {
         emit fault();
         return;
     }

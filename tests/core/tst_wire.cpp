@@ -129,6 +129,7 @@ private slots:
         moved.body.clear();
         QTest::newRow("304") << moved << false;
         QTest::newRow("closed mid-reply") << FakeService::closeMidReply() << false;
+        QTest::newRow("at the size cap") << FakeService::xml(QByteArray(Network::kMaxReplyBytes, ' ')) << true;
         QTest::newRow("over the size cap") << FakeService::xml(QByteArray(Network::kMaxReplyBytes + 1, ' ')) << false;
     }
     void exactlyOneCallback()
