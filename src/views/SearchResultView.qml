@@ -5,11 +5,6 @@ ViewFrame {
     id: screen
     objectName: "SearchResultView"
 
-    SwipeArea {
-        onSwipedLeft: screen.view.swipeLeft_handler()
-        onSwipedRight: screen.view.swipeRight_handler()
-    }
-
     Heading {
         id: heading
         text: qsTr("Hasil Carian")
@@ -35,14 +30,25 @@ ViewFrame {
         color: "#5A1010"
         Accessible.name: text
     }
-    RecipeList {
+    // Swipes over the recipes turn the page; the page strip keeps its own
+    // horizontal scrolling.
+    Item {
         anchors.top: searchStringLabel.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: paging.top
-        view: screen.view
-        model: screen.view ? screen.view.recipes : null
-        emptyText: qsTr("Tiada Kuvero di halaman ini.")
+
+        RecipeList {
+            anchors.fill: parent
+            view: screen.view
+            model: screen.view ? screen.view.recipes : null
+            emptyText: qsTr("Tiada Kuvero di halaman ini.")
+        }
+
+        SwipeArea {
+            onSwipedLeft: screen.view.swipeLeft_handler()
+            onSwipedRight: screen.view.swipeRight_handler()
+        }
     }
     PagingBar {
         id: paging

@@ -51,6 +51,17 @@ class BrowsingUiTest : public QObject
         ui.render(50);
     }
 
+    static void drag(UiHarness &ui, QPoint from, QPoint to)
+    {
+        QTest::mousePress(ui.window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(ui.window(), from + (to - from) * step / 10);
+            QTest::qWait(10);
+        }
+        QTest::mouseRelease(ui.window(), Qt::LeftButton, {}, to);
+        ui.render(50);
+    }
+
     // A picture for each recipe, so the rows show real thumbnails.
     static void servePictures(UiHarness &ui, int firstId, int count)
     {
@@ -194,13 +205,7 @@ private slots:
         shoot(ui, QStringLiteral("search-results"));
 
         // A swipe from right to left is the next page.
-        const QPoint from(300, 300), to(80, 310);
-        QTest::mousePress(ui.window(), Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 10; ++step) {
-            QTest::mouseMove(ui.window(), from + (to - from) * step / 10);
-            QTest::qWait(10);
-        }
-        QTest::mouseRelease(ui.window(), Qt::LeftButton, {}, to);
+        drag(ui, QPoint(300, 300), QPoint(80, 310));
         QVERIFY(ui.waitFor([&] { return ui.kinds().size() == 4; }));
         QCOMPARE(ui.locator()->searchRecipePageNumber(), 3);
         ui.render(300);
@@ -251,6 +256,21 @@ private slots:
         QVERIFY(ui.waitFor([&] { return ui.kinds().size() == 3; }));
         ui.render(300);
         QCOMPARE(ui.textOf(QStringLiteral("pageIndexlabel")), QStringLiteral("2 / 12"));
+
+        // A drag along the page strip scrolls it and turns no page.
+        QQuickItem *strip = ui.find(QStringLiteral("list1"));
+        const QPoint stripCentre = centre(strip);
+        drag(ui, stripCentre + QPoint(120, 0), stripCentre - QPoint(120, 0));
+        QTest::qWait(200);
+        QCOMPARE(ui.kinds().size(), 3);
+        QCOMPARE(ui.locator()->pageNumber(), 2);
+
+        // A swipe from left to right over the recipes is the page before.
+        drag(ui, QPoint(60, 250), QPoint(300, 240));
+        QVERIFY(ui.waitFor([&] { return ui.kinds().size() == 4; }));
+        QCOMPARE(ui.locator()->pageNumber(), 1);
+        QCOMPARE(ui.stack()->transition(), ViewStack::SlideRight);
+        ui.render(300);
         click(ui, ui.find(QStringLiteral("listOfKuveroPageBackButton")));
         QCOMPARE(ui.kinds(), QStringList{"NewHomeView"});
         noWarnings(ui);
@@ -276,6 +296,19 @@ private slots:
         QCOMPARE(ui.textOf(QStringLiteral("titleLabel")), QStringLiteral("Recipes By chef_amin"));
         QCOMPARE(all(ui, QStringLiteral("lbKuveroName")).size(), 3);
         shoot(ui, QStringLiteral("recipes-by-user"));
+
+        // Another member's recipe opens read-only: no edit or delete.
+        ui.service.replyXml("fetch_details", "<recipe><ingredients><ingredient><name>Santan</name>"
+                                             "<ingredient_id>1</ingredient_id></ingredient></ingredients></recipe>");
+        click(ui, all(ui, QStringLiteral("lbKuveroName")).value(1));
+        QCOMPARE(ui.kinds().last(), QStringLiteral("LatestRecipeDetailView"));
+        ui.render(200);
+        QCOMPARE(ui.textOf(QStringLiteral("kuveroNameLabel")), QStringLiteral("Nasi Lemak Sambal Sotong"));
+        QVERIFY(!ui.find(QStringLiteral("editRecipeButton")));
+        QVERIFY(!ui.find(QStringLiteral("deleteRecipeButton")));
+        QCOMPARE(serviceTargets(ui).last(), QByteArray("fetch_details?id=8"));
+        ui.stack()->popView();
+        ui.render(100);
         click(ui, ui.find(QStringLiteral("latestKuveroPageBackButton")));
         QCOMPARE(ui.kinds().last(), QStringLiteral("LatestKuveroView"));
         noWarnings(ui);
