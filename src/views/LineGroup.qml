@@ -5,6 +5,7 @@ import MyKuvero
 Rectangle {
     id: card
     property string name
+    property string caption
     property var rows: []
     width: parent ? parent.width : 0
     height: group.height + Density.dp(16)
@@ -16,6 +17,7 @@ Rectangle {
     Column {
         id: group
         objectName: card.name
+        Accessible.name: card.caption
         x: Density.dp(10)
         y: Density.dp(8)
         width: parent.width - Density.dp(20)

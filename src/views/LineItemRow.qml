@@ -27,6 +27,8 @@ Item {
     Item {
         id: content
         objectName: "content"
+        Accessible.role: Accessible.ListItem
+        Accessible.name: row.logic ? row.logic.labelText : ""
         anchors.fill: parent
         activeFocusOnTab: true
         onActiveFocusChanged: if (!activeFocus && row.logic) row.logic.content_focusOutHandler()
@@ -45,6 +47,7 @@ Item {
 
         Rectangle {
             objectName: "border"
+            Accessible.name: row.logic ? row.logic.labelText : ""
             anchors.fill: parent
             anchors.margins: Density.dp(2)
             color: "transparent"

@@ -43,6 +43,8 @@ RecipeDetailView::~RecipeDetailView() = default;
 
 KuveroesVO *RecipeDetailView::record() const
 {
+    if (m_fromData)
+        return m_opened;
     const ObservableList *list = (kuveroModelLocator->*m_variant.list)();
     const int index = (kuveroModelLocator->*m_variant.index)();
     KuveroesVO *found = list ? list->objectAt<KuveroesVO>(index) : nullptr;
@@ -67,6 +69,10 @@ QString RecipeDetailView::dateDisplay(const QString &date) const
 
 void RecipeDetailView::watchState()
 {
+    if (m_opened)
+        connect(m_opened, &QObject::destroyed, this, &RecipeDetailView::checkRecord);
+    if (m_fromData)
+        return;
     connect(kuveroModelLocator, m_variant.listChanged, this, [this] {
         disconnect(m_listCount);
         if (ObservableList *list = (kuveroModelLocator->*m_variant.list)())
@@ -76,8 +82,6 @@ void RecipeDetailView::watchState()
     connect(kuveroModelLocator, m_variant.indexChanged, this, &RecipeDetailView::checkRecord);
     if (ObservableList *list = (kuveroModelLocator->*m_variant.list)())
         m_listCount = connect(list, &ObservableList::countChanged, this, &RecipeDetailView::checkRecord);
-    if (m_opened)
-        connect(m_opened, &QObject::destroyed, this, &RecipeDetailView::checkRecord);
 }
 
 void RecipeDetailView::checkRecord()
@@ -94,8 +98,13 @@ void RecipeDetailView::creationComplete()
 {
     const ObservableList *list = (kuveroModelLocator->*m_variant.list)();
     const int index = (kuveroModelLocator->*m_variant.index)();
-    // An index outside the list names no recipe: show an empty one, ask nothing.
-    m_opened = list ? list->objectAt<KuveroesVO>(index) : nullptr;
+    if (auto *given = qobject_cast<KuveroesVO *>(data().value<QObject *>())) {
+        m_opened = given;
+        m_fromData = true;
+    } else {
+        // An index outside the list names no recipe: show an empty one, ask nothing.
+        m_opened = list ? list->objectAt<KuveroesVO>(index) : nullptr;
+    }
     m_shown = m_opened;
     watchState();
     emit recordChanged();
@@ -145,8 +154,11 @@ void RecipeDetailView::getRecipeDetailService_resultHandler(const Reply &reply)
 
 void RecipeDetailView::getRecipeDetailService_faultHandler()
 {
+    // "close" pops the top screen: only meant while this screen is that one,
+    // not when the fault arrives under a screen pushed over it.
+    const bool onTop = viewStack() && viewStack()->activeView() == this;
     (new AlertPopUp)->show(QCoreApplication::translate("RecipeDetailView", m_variant.faultMessage),
-                           QString::fromLatin1(m_variant.faultMode));
+                           onTop ? QString::fromLatin1(m_variant.faultMode) : QString());
     if (m_variant.hideSpinnerOnFault)
         hideBusy();
 }

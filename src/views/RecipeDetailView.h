@@ -20,6 +20,9 @@ Q_MOC_INCLUDE("platform/SocialWebView.h")
 // it is used. The screen remembers which record it opened with: should the
 // list be refilled while the screen lives, another recipe at the same index
 // is never shown or acted on; the screen then shows an empty recipe.
+//
+// A screen pushed with a recipe record as its data shows that record instead
+// (the author list opens its recipes so, being no list of its own here).
 class RecipeDetailView : public View
 {
     Q_OBJECT
@@ -105,6 +108,7 @@ private:
     const Variant m_variant;
     ServiceRequest *getRecipeDetailService;
     QPointer<KuveroesVO> m_opened;
+    bool m_fromData = false;
     KuveroesVO *m_shown = nullptr;
     int m_requestedId = 0;
     QString m_picturePath;

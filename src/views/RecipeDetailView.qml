@@ -38,6 +38,7 @@ ViewFrame {
             Rectangle {
                 id: imageBox
                 objectName: "kuveroImgBc"
+                Accessible.name: qsTr("Gambar kuvero")
                 width: parent.width
                 height: Math.min(width * 0.62, Density.dp(340))
                 color: "white"
@@ -164,6 +165,7 @@ ViewFrame {
             }
             LineGroup {
                 name: "vgIngr"
+                caption: qsTr("Bahan-bahan")
                 rows: screen.view ? screen.view.ingredientRows : []
             }
 
@@ -177,6 +179,7 @@ ViewFrame {
             }
             LineGroup {
                 name: "vgInst"
+                caption: qsTr("Cara Penyediaan")
                 rows: screen.view ? screen.view.instructionRows : []
             }
         }

@@ -222,6 +222,22 @@ private slots:
         QCOMPARE(h.kinds().last(), own ? QStringLiteral("FaqView") : kind);
     }
 
+    // A fault that arrives under another screen must not pop that screen.
+    void aCloseFaultUnderAnotherScreen()
+    {
+        AppHarness h;
+        h.service.always("fetch_details", FakeService::status(500));
+        h.service.setHolding(true);
+        openScreen(h, QStringLiteral("UserRecipeDetailView"));
+        QVERIFY(h.waitFor([&] { return h.service.heldCount() == 1; }));
+        h.stack()->pushView(QStringLiteral("GlossaryView"));
+        h.service.release(0);
+        QVERIFY(h.waitFor([&] { return !h.popupMessages().isEmpty(); }));
+        QCOMPARE(AlertPopUp::openPopUps().last()->navClose(), QString());
+        h.pressOk();
+        QCOMPARE(h.kinds().last(), QStringLiteral("GlossaryView"));
+    }
+
     void anIndexOutsideItsListShowsAnEmptyRecipe_data()
     {
         addKinds();
@@ -351,6 +367,28 @@ private slots:
         QMetaObject::invokeMethod(screen, "deleteRecipeButton_clickHandler");
         QCOMPARE(h.kinds().last(), QStringLiteral("UserRecipeDetailView"));
         QCOMPARE(h.stack()->popups()->count(), 0);
+    }
+
+    // The author list hands its tapped recipe (a copy) as the screen's data.
+    void aRecordHandedAsData()
+    {
+        AppHarness h;
+        h.service.replyXml("fetch_details", detailXml(61, {QStringLiteral("Tepung")}, {QStringLiteral("Uli")}));
+        open(h.locator(), QStringLiteral("LatestRecipeDetailView"), {recipe(5, QStringLiteral("Latest"))}, 0);
+        auto *given = recipe(61, QStringLiteral("Roti Jala"), QStringLiteral("bakar"), 9);
+        given->setParent(h.stack());
+        h.stack()->pushView(QStringLiteral("LatestRecipeDetailView"), QVariant::fromValue(static_cast<QObject *>(given)));
+        auto *screen = h.top<RecipeDetailView>();
+        QVERIFY(waitRows(screen));
+        QCOMPARE(h.service.targets(), QList<QByteArray>{"fetch_details?id=61"});
+        QCOMPARE(screen->record(), given);
+        QCOMPARE(screen->instructionRows(), QStringList{"Uli"});
+        QCOMPARE(given->recepiIngredientsArray()->at(0).toString(), QStringLiteral("Tepung"));
+        // Refilling the shared list changes nothing here; losing the record does.
+        h.locator()->setLatestKuveresArray(new ObservableList);
+        QCOMPARE(screen->record(), given);
+        delete given;
+        QVERIFY(screen->recipeMissing());
     }
 
     void rowsAreAPictureOfTheReply()
