@@ -25,6 +25,16 @@ void RecipesByUserView::creationComplete()
     getLatestKuveroesService->send(QStringLiteral("user_recipes"), {{QStringLiteral("name"), author}});
 }
 
+void RecipesByUserView::viewActivate()
+{
+    // On top again: no recipe screen above holds a copy any more.
+    for (const QPointer<KuveroesVO> &copy : std::as_const(m_handedOut)) {
+        if (copy)
+            copy->deleteLater();
+    }
+    m_handedOut.clear();
+}
+
 void RecipesByUserView::getLatestKuveroesService_resultHandler(const Reply &reply)
 {
     // The list may have been replaced meanwhile (another author's screen,
@@ -50,9 +60,10 @@ void RecipesByUserView::list_clickHandler(int index)
             return;
         }
         // A copy, so that a later refill of the shared list cannot change
-        // the recipe on show; it lives as long as this screen, which stays
-        // below the recipe screen.
+        // the recipe on show; this screen stays below the recipe screen and
+        // frees the copy once it is on top again.
         KuveroesVO *shown = record->clone(this);
+        m_handedOut.append(shown);
         viewStack()->pushView(QStringLiteral("LatestRecipeDetailView"), QVariant::fromValue<QObject *>(shown));
     });
 }

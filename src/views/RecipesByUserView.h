@@ -24,6 +24,7 @@ public:
     ServiceRequest *request() const { return getLatestKuveroesService; }
 
     void creationComplete() override;
+    void viewActivate() override;
 
     Q_INVOKABLE void list_clickHandler(int index);
     Q_INVOKABLE void latestKuveroPageBackButton_clickHandler();
@@ -39,5 +40,7 @@ private:
     ServiceRequest *getLatestKuveroesService;
     // The list this screen put in place; a reply fills nothing else.
     QPointer<ObservableList> m_list;
+    // The copies handed to recipe screens above this one.
+    QList<QPointer<KuveroesVO>> m_handedOut;
     QString m_titleLabel;
 };

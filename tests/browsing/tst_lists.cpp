@@ -165,8 +165,16 @@ private slots:
         QVERIFY(shown && shown != record);
         QCOMPARE(shown->kuveroId(), 9);
         QCOMPARE(shown->kuveroName(), QStringLiteral("Kari"));
+        QPointer<KuveroesVO> copy = shown;
+        h.stack()->pushView(QStringLiteral("FaqView"));
+        h.stack()->popView(); // the recipe screen is made anew with its copy
+        AppHarness::settle();
+        QCOMPARE(h.top()->data().value<QObject *>(), copy.data());
+        QVERIFY(copy);
         h.stack()->popView();
         QCOMPARE(h.top(), view); // kept alive
+        AppHarness::settle();
+        QVERIFY(!copy); // freed once nothing above uses it
         view->list_clickHandler(-1);
         QCOMPARE(h.popupMessages(), QStringList{QStringLiteral("Please Select a Recipe!")});
     }
