@@ -575,7 +575,8 @@ private slots:
         QVERIFY(ingredient->ingredientId() > 0 && instruction->instructionId() > 0);
 
         // One line of each kind is read as one element, not lost.
-        const ReplyNode detail = call("fetch_details", {{"id", QString::number(id)}})->root(u"recipe");
+        const std::optional<Reply> detailReply = call("fetch_details", {{"id", QString::number(id)}});
+        const ReplyNode detail = detailReply->root(u"recipe");
         QCOMPARE(detail.child(u"ingredients").all(u"ingredient").size(), 1);
         QCOMPARE(detail.child(u"ingredients").child(u"ingredient").integer(u"ingredient_id"), ingredient->ingredientId());
         QCOMPARE(detail.child(u"instructions").all(u"instruction").size(), 1);
@@ -597,7 +598,8 @@ private slots:
 
         QVERIFY(call("delete_ingredient", {{"id", QString::number(ingredient->ingredientId())}}));
         QVERIFY(call("delete_instruction", {{"id", QString::number(instruction->instructionId())}}));
-        const ReplyNode emptied = call("fetch_details", {{"id", QString::number(id)}})->root(u"recipe");
+        const std::optional<Reply> emptiedReply = call("fetch_details", {{"id", QString::number(id)}});
+        const ReplyNode emptied = emptiedReply->root(u"recipe");
         QVERIFY(emptied.child(u"ingredients").all(u"ingredient").isEmpty());
         QVERIFY(emptied.child(u"instructions").all(u"instruction").isEmpty());
 
