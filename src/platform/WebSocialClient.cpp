@@ -104,14 +104,15 @@ void WebSocialClient::login(QObject *context, Callback callback, const QStringLi
     QPointer<QObject> guard(context);
     auto ended = std::make_shared<bool>(false);
     // Bound to the web view: a view disposed of mid-sign-in ends it silently.
+    QPointer<WebSocialClient> self(this);
     connect(webView, &SocialWebView::navigated, webView,
-            [this, webView, guard, callback, ended](const QUrl &url) {
+            [self, webView, guard, callback, ended](const QUrl &url) {
                 if (*ended || !isRedirect(url))
                     return;
                 *ended = true;
                 webView->setShown(false);
-                if (guard)
-                    loginEnded(url, guard, callback);
+                if (self && guard)
+                    self->loginEnded(url, guard, callback);
             });
     webView->setShown(true);
     webView->setUrl(QUrl::fromEncoded(dialogAddress(permissions), QUrl::StrictMode));
