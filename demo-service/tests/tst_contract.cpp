@@ -16,6 +16,11 @@
 #include <memory>
 #include <optional>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
 #include "common/MyKuveroUrlConstant.h"
 #include "service/FileUpload.h"
 #include "service/Network.h"
@@ -48,6 +53,10 @@ public:
             return false;
         m_process.setProgram(QStringLiteral(DEMO_SERVICE_BINARY));
         m_process.setArguments(QStringList{"--port", "0", "--data-dir", dataDir()} + extra);
+#ifdef Q_OS_LINUX
+        // A test that crashes takes its service with it.
+        m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
         m_process.start();
         // The first line on stdout is the base URL.
         while (!m_process.canReadLine()) {
