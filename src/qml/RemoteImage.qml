@@ -8,6 +8,12 @@ Item {
     property string path: ""
     property url source: path !== "" ? MyKuveroUrlConstant.URL + path : ""
     property int fillMode: Image.PreserveAspectCrop
+    // What a screen reader says about the picture ("" when it only decorates).
+    property string description: ""
+
+    Accessible.role: Accessible.Graphic
+    Accessible.name: description
+    Accessible.ignored: description === ""
 
     Rectangle {
         anchors.fill: parent

@@ -58,7 +58,10 @@ public:
         kuveroModelLocator->setPushViewCheck(false);
     }
 
-    // The busy spinner: centred, on top, 100 x 100, red (the layout draws it).
+    // The busy spinner (ViewFrame draws it): showBusy() places it centred on
+    // the screen (offsets 0), on top of the content, 100 x 100, red, and makes
+    // it visible; hideBusy() makes it invisible and leaves it in place. It
+    // never blocks input: buttons and lists stay usable while it turns.
     void showBusy();
     void hideBusy();
 

@@ -26,6 +26,24 @@ class PopupTest : public QObject
     Q_OBJECT
 
 private slots:
+    // A device's density class is the nearest of the standard ones.
+    void densityClass_data()
+    {
+        QTest::addColumn<qreal>("dpi");
+        QTest::addColumn<int>("densityClass");
+        QTest::newRow("low") << 100.0 << 120;
+        QTest::newRow("medium") << 163.0 << 160;
+        QTest::newRow("between high and extra high") << 290.0 << 320;
+        QTest::newRow("phone") << 441.0 << 480;
+        QTest::newRow("very dense") << 700.0 << 640;
+    }
+    void densityClass()
+    {
+        QFETCH(qreal, dpi);
+        QFETCH(int, densityClass);
+        QCOMPARE(Density::densityClass(dpi), densityClass);
+    }
+
     // Sized and placed in 160-dpi units, then scaled.
     void centredAndCapped_data()
     {

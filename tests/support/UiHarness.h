@@ -9,7 +9,8 @@
 
 // AppHarness with the whole UI loaded (offscreen): the presenter draws the
 // stack, so a test can find controls by objectName, look at what they show,
-// and save screenshots. Counts QML warnings; a test can require none.
+// and save screenshots. Counts QML warnings (a picture from the service that
+// cannot be fetched is not one); a test can require none.
 class UiHarness : public AppHarness
 {
 public:
