@@ -115,6 +115,11 @@ int SelfTest::run(QQmlApplicationEngine &engine, ViewStack &stack, const QString
         settle(30);
         std::printf("self-test: %s\n", qPrintable(kind));
     }
+    // The sliding transitions, both ways.
+    stack.pushView(QStringLiteral("FaqView"), {}, ViewStack::SlideLeft);
+    settle(400);
+    stack.popView(ViewStack::SlideRight);
+    settle(400);
     stack.popToFirstView();
     settle(100);
     expectShown(window, QStringLiteral("NewHomeView"));
