@@ -13,6 +13,8 @@
 #include <QTcpSocket>
 
 #include "components/AlertPopUp.h"
+#include "platform/PicturePicker.h"
+#include "platform/Platform.h"
 #include "platform/ViewStack.h"
 
 namespace {
@@ -81,9 +83,15 @@ void Automation::click(QQuickItem *item)
 {
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     const QPointF global = m_window->mapToGlobal(centre.toPoint());
-    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    static ulong timestamp = 1000;
+    QMouseEvent press(QEvent::MouseButtonPress, centre, centre, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    press.setTimestamp(timestamp += 500);
     QCoreApplication::sendEvent(m_window, &press);
+    QCoreApplication::processEvents();
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, centre, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    release.setTimestamp(timestamp += 80);
     QCoreApplication::sendEvent(m_window, &release);
 }
 
@@ -135,6 +143,14 @@ QJsonObject Automation::handle(const QJsonObject &command)
     }
     if (cmd == QLatin1String("resize")) {
         m_window->resize(command.value(QStringLiteral("width")).toInt(), command.value(QStringLiteral("height")).toInt());
+        return ok;
+    }
+    if (cmd == QLatin1String("pick")) {
+        // The user chooses this file in the open picture dialog.
+        auto *picker = qobject_cast<DialogPicturePicker *>(Platform::picturePicker());
+        if (!picker || !picker->isOpen())
+            return fail;
+        picker->accept(QUrl::fromLocalFile(command.value(QStringLiteral("path")).toString()));
         return ok;
     }
     if (cmd == QLatin1String("quit")) {

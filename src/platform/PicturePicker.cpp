@@ -36,6 +36,8 @@ void DialogPicturePicker::accept(const QUrl &file)
 
 void DialogPicturePicker::reject()
 {
+    if (!m_open)
+        return; // the dialog closing after the choice was already made
     setOpen(false);
     emit cancelled();
 }

@@ -26,6 +26,8 @@ Item {
         function onOpenChanged() {
             if (root.picker.open)
                 dialog.open()
+            else if (dialog.visible)
+                dialog.close() // answered elsewhere (the picker was told the choice directly)
         }
     }
 }
