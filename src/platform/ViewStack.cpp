@@ -200,6 +200,14 @@ void ViewStack::setScreenHeight(qreal height)
     emit screenSizeChanged();
 }
 
+void ViewStack::setTransitionRunning(bool running)
+{
+    if (m_transitionRunning == running)
+        return;
+    m_transitionRunning = running;
+    emit transitionRunningChanged();
+}
+
 int ViewStack::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : depth();

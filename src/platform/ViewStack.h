@@ -30,6 +30,9 @@ class ViewStack : public QAbstractListModel
     // The window in 160-dpi units; the presenter keeps it current.
     Q_PROPERTY(qreal screenWidth READ screenWidth WRITE setScreenWidth NOTIFY screenSizeChanged)
     Q_PROPERTY(qreal screenHeight READ screenHeight WRITE setScreenHeight NOTIFY screenSizeChanged)
+    // True while the presenter slides one screen out and the next in; a
+    // driver that taps by position waits for it to end.
+    Q_PROPERTY(bool transitionRunning READ transitionRunning WRITE setTransitionRunning NOTIFY transitionRunningChanged)
 
 public:
     enum Transition { NoTransition, SlideLeft, SlideRight };
@@ -64,6 +67,8 @@ public:
     qreal screenHeight() const { return m_screenHeight; }
     void setScreenWidth(qreal width);
     void setScreenHeight(qreal height);
+    bool transitionRunning() const { return m_transitionRunning; }
+    void setTransitionRunning(bool running);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -77,6 +82,7 @@ signals:
     void activeViewChanged();
     void transitionChanged();
     void screenSizeChanged();
+    void transitionRunningChanged();
 
 private:
     struct Entry
@@ -97,4 +103,5 @@ private:
     Transition m_transition = NoTransition;
     qreal m_screenWidth = 320;
     qreal m_screenHeight = 480;
+    bool m_transitionRunning = false;
 };

@@ -18,6 +18,7 @@ Window {
 
     Binding { target: ViewStack; property: "screenWidth"; value: window.width / Density.scale }
     Binding { target: ViewStack; property: "screenHeight"; value: window.height / Density.scale }
+    Binding { target: ViewStack; property: "transitionRunning"; value: slideOut.running }
 
     Item {
         id: stage

@@ -155,8 +155,10 @@ private slots:
         QVERIFY2(inX * incomingFrom > 0, qPrintable(QString::number(inX)));
         QVERIFY2(outgoing->x() * incomingFrom < 0, qPrintable(QString::number(outgoing->x())));
         QVERIFY(outgoing->property("hasPicture").toBool());
+        QVERIFY(ui.stack()->transitionRunning());
 
-        ui.render(500);
+        QTRY_VERIFY(!ui.stack()->transitionRunning());
+        ui.render(50);
         QCOMPARE(incoming->mapToScene(QPointF(0, 0)).x(), 0.0);
         QVERIFY(!ui.find(QStringLiteral("outgoingScreen")));
 
