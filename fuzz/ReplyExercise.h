@@ -17,9 +17,34 @@
 #include "vo/ObservableList.h"
 #include "vo/UserVO.h"
 
+// Whether two replies hold the same kind, text and tree.
+inline bool sameReply(const Reply &a, const Reply &b)
+{
+    if (a.kind() != b.kind() || a.text() != b.text())
+        return false;
+    std::vector<std::pair<ReplyNode, ReplyNode>> pending;
+    if (a.root() || b.root())
+        pending.emplace_back(a.root(), b.root());
+    while (!pending.empty()) {
+        const auto [x, y] = pending.back();
+        pending.pop_back();
+        if (bool(x) != bool(y) || x.name() != y.name() || x.text() != y.text())
+            return false;
+        ReplyNode cx = x.firstChild(), cy = y.firstChild();
+        for (; cx && cy; cx = cx.nextSibling(), cy = cy.nextSibling())
+            pending.emplace_back(cx, cy);
+        if (bool(cx) != bool(cy))
+            return false;
+    }
+    return true;
+}
+
 inline qsizetype exerciseReply(const QByteArray &body)
 {
     const Reply reply = Reply::decode(body);
+    // The fast path for plain documents must read exactly as the general reader.
+    if (!sameReply(reply, Reply::decodeWithGeneralReader(body)))
+        __builtin_trap();
     qsizetype seen = reply.text().size();
     (void)reply.isText(u"No recipe found");
 

@@ -47,16 +47,16 @@ KuveroesVO *recipeFromElement(const ReplyNode &recipe, CreatedOn createdOn)
     auto *record = new KuveroesVO;
     readFields(recipe, fields, [&](int field, const ReplyNode &child) {
         switch (field) {
-        case 0: record->setKuveroId(ReplyNode::toInteger(child.text())); break;
+        case 0: record->setKuveroId(child.toInt()); break;
         case 1: record->setKuveroName(child.text()); break;
         case 2: record->setKuveroDescription(child.text()); break;
         case 3: record->setKuveroServing(child.text()); break;
         case 4: record->setUserName(child.text()); break;
         case 5: record->setImageURL(child.text()); break;
-        case 6: record->setCategoryId(ReplyNode::toInteger(child.text())); break;
-        case 7: record->setUserId(ReplyNode::toInteger(child.text())); break;
-        case 8: record->setNoteId(ReplyNode::toInteger(child.text())); break;
-        case 9: record->setPictureId(ReplyNode::toInteger(child.text())); break;
+        case 6: record->setCategoryId(child.toInt()); break;
+        case 7: record->setUserId(child.toInt()); break;
+        case 8: record->setNoteId(child.toInt()); break;
+        case 9: record->setPictureId(child.toInt()); break;
         case 10: record->setUpdatedOn(child.text()); break;
         default:
             if (field == createdField)
@@ -74,7 +74,7 @@ GlossaryVO *glossaryFromElement(const ReplyNode &glossary)
     auto *record = new GlossaryVO;
     readFields(glossary, fields, [&](int field, const ReplyNode &child) {
         switch (field) {
-        case 0: record->setGlossaryId(ReplyNode::toInteger(child.text())); break;
+        case 0: record->setGlossaryId(child.toInt()); break;
         case 1: record->setGlossaryTitle(child.text()); break;
         case 2: record->setGlossaryDescription(child.text()); break;
         case 3: record->setCreatedOn(child.text()); break;
@@ -92,7 +92,7 @@ UserVO *serviceUserFromElement(const ReplyNode &user)
     auto *record = new UserVO;
     readFields(user, fields, [&](int field, const ReplyNode &child) {
         switch (field) {
-        case 0: record->setUserId(ReplyNode::toInteger(child.text())); break;
+        case 0: record->setUserId(child.toInt()); break;
         case 1: record->setUserLogin(child.text()); break;
         case 2: record->setPassword(child.text()); break;
         case 3: record->setEmail(child.text()); break;
@@ -112,7 +112,7 @@ UserVO *socialUserFromElement(const ReplyNode &user)
     auto *record = new UserVO;
     readFields(user, fields, [&](int field, const ReplyNode &child) {
         switch (field) {
-        case 0: record->setUserId(ReplyNode::toInteger(child.text())); break;
+        case 0: record->setUserId(child.toInt()); break;
         case 1: record->setEmail(child.text()); break;
         case 2: record->setUserLogin(child.text()); break;
         }

@@ -35,8 +35,11 @@ public:
     ReplyNode firstChild() const;
     ReplyNode nextSibling() const;
 
+    // toInteger() of the element's own text, without making the text.
+    int toInt() const;
+
     QString text(QStringView name) const { return child(name).text(); }
-    int integer(QStringView name) const { return toInteger(text(name)); }
+    int integer(QStringView name) const { return child(name).toInt(); }
 
     // The decimal value of the leading digits, after leading blanks and an
     // optional sign; 0 when there are none. Values past the int range clamp.
@@ -63,6 +66,9 @@ public:
     Reply() = default;
     // Never fails: a body that is not a document we read becomes its text.
     static Reply decode(const QByteArray &body);
+    // The same decoding without the fast path for plain documents; the fast
+    // path must agree with it (tests and the fuzz target compare the two).
+    static Reply decodeWithGeneralReader(const QByteArray &body);
 
     Kind kind() const { return m_kind; }
     bool isEmpty() const { return m_kind == Kind::Empty; }
@@ -88,6 +94,8 @@ public:
     static constexpr qsizetype kMaxBodyBytes = 16 * 1024 * 1024;
 
 private:
+    static Reply decode(const QByteArray &body, bool fast);
+
     Kind m_kind = Kind::Empty;
     QString m_text;
     std::shared_ptr<const ReplyNode::Doc> m_doc;

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "../../fuzz/ReplyExercise.h"
 #include "service/RecordMapping.h"
 #include "service/Reply.h"
 #include "vo/KuveroesVO.h"
@@ -168,6 +169,56 @@ private slots:
         QCOMPARE(recipe.child(u"instructions").all(u"instruction").size(), 1);
         QCOMPARE(recipe.child(u"instructions").child(u"instruction").integer(u"instruction_id"), 21);
         QCOMPARE(recipe.child(u"ingredients").all(u"ingredient").at(1).text(u"name"), QStringLiteral("Garam"));
+    }
+
+    // Plain documents take a fast path; whatever it accepts must read exactly
+    // as the general reader reads it.
+    void fastPathAgrees_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("name");
+        const QByteArray r = "<recipe><name>";
+        const QByteArray e = "</name></recipe>";
+        QTest::newRow("plain") << r + "Nasi" + e << "Nasi";
+        QTest::newRow("references") << r + "a &amp; b &lt;c&gt; &quot;d&quot; &apos;e&apos;" + e
+                                    << "a & b <c> \"d\" 'e'";
+        QTest::newRow("character references") << r + "&#65;&#x42;&#xe9;&#x1F35C;" + e
+                                              << QString::fromUtf8("AB\u00e9\U0001F35C");
+        QTest::newRow("CR LF and CR") << r + "a\r\nb\rc\n" + e << "a\nb\nc\n";
+        QTest::newRow("CR by reference") << r + "a&#13;b" + e << "a\rb";
+        QTest::newRow("UTF-8") << r + "Kuih \xc3\xa9 \xe6\x97\xa5" + e << QString::fromUtf8("Kuih \u00e9 \u65e5");
+        QTest::newRow("blanks kept") << r + "  " + e << "  ";
+        QTest::newRow("empty element") << QByteArray("<recipe><name/></recipe>") << "";
+        QTest::newRow("attributes") << QByteArray("<recipe a='1' b=\"x &amp; y\" ><name c = \"2\">n</name ></recipe>")
+                                    << "n";
+        QTest::newRow("declaration") << "<?xml version=\"1.0\" encoding=\"utf-8\" standalone='yes'?>\n" + r + "n" + e
+                                     << "n";
+        QTest::newRow("latin-1 declared") << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + r + "caf\xe9" + e
+                                          << QString::fromUtf8("caf\u00e9");
+        QTest::newRow("comment") << r + "a<!-- b -->c" + e << "ac";
+        QTest::newRow("CDATA") << r + "<![CDATA[<&>]]>" + e << "<&>";
+        QTest::newRow("prefixed names") << QByteArray("<recipe><x:name xmlns:x='u'>n</x:name></recipe>") << "";
+        QTest::newRow("duplicate attribute") << QByteArray("<recipe a='1' a='2'><name>n</name></recipe>") << "";
+        QTest::newRow("attributes without blank") << QByteArray("<recipe a='1'b='2'><name>n</name></recipe>") << "";
+        QTest::newRow("]]> in text") << r + "a]]>b" + e << "";
+        QTest::newRow("bare ampersand") << r + "a & b" + e << "";
+        QTest::newRow("unknown entity") << r + "&nbsp;" + e << "";
+        QTest::newRow("control character") << r + "a\x01b" + e << "";
+        QTest::newRow("U+FFFF") << r + "a\xef\xbf\xbfb" + e << "";
+        QTest::newRow("reference to a control") << r + "&#1;" + e << "";
+        QTest::newRow("mismatched end") << QByteArray("<recipe><name>n</nama></recipe>") << "";
+        QTest::newRow("text after root") << r + "n" + e + "x" << "";
+        QTest::newRow("version 1.1") << "<?xml version=\"1.1\"?>" + r + "n" + e << "";
+    }
+    void fastPathAgrees()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, name);
+        const Reply fast = Reply::decode(body);
+        const Reply general = Reply::decodeWithGeneralReader(body);
+        QVERIFY(sameReply(fast, general));
+        if (!name.isEmpty())
+            QCOMPARE(fast.root(u"recipe").text(u"name"), name);
     }
 
     // Hostile bodies: each must decode quickly to its text or to no records.
