@@ -54,7 +54,10 @@ int mykuveroMain(int argc, char *argv[])
                                             QStringLiteral("Let an end-to-end test drive the app on this loopback "
                                                            "port (0: any free port, printed on stdout)."),
                                             QStringLiteral("port"));
-    parser.addOptions({serviceUrl, selfTest, splashMs, screenshots, automationPort});
+    const QCommandLineOption firstFrame(QStringLiteral("quit-after-first-frame"),
+                                        QStringLiteral("Print \"first-frame\" once the first frame is shown, then "
+                                                       "quit (start-up benchmark)."));
+    parser.addOptions({serviceUrl, selfTest, splashMs, screenshots, automationPort, firstFrame});
     parser.process(app);
 
     if (parser.isSet(serviceUrl)) {
@@ -95,6 +98,14 @@ int mykuveroMain(int argc, char *argv[])
     }
 
     kuvero.startWhenShown(qobject_cast<QQuickWindow *>(engine.rootObjects().value(0)));
+    if (parser.isSet(firstFrame)) {
+        QObject::connect(qobject_cast<QQuickWindow *>(engine.rootObjects().value(0)), &QQuickWindow::frameSwapped, &app,
+                         [] {
+                             std::printf("first-frame\n");
+                             std::fflush(stdout);
+                             QCoreApplication::exit(0);
+                         }, Qt::QueuedConnection);
+    }
 
     if (parser.isSet(selfTest))
         return SelfTest::run(engine, *kuvero.viewStack(), parser.value(screenshots));

@@ -42,6 +42,7 @@ BottomBarHomeScreen {
 
                 contentItem: Item {
                     Image {
+                        asynchronous: true // decoded off the UI thread: the first frame does not wait
                         objectName: "picture"
                         readonly property real side: Math.min(parent.height * 0.8, Density.dp(56))
                         anchors.centerIn: parent

@@ -149,6 +149,20 @@ Window {
         }
     }
 
-    PicturePickerDialog {}
+    // The picture dialog (and the modules it needs) loads on first use only,
+    // so it costs the start-up nothing.
+    Loader {
+        id: pictureDialog
+        active: false
+        source: "PicturePickerDialog.qml"
+        Connections {
+            target: PicturePickerSeam.dialog
+            ignoreUnknownSignals: true
+            function onOpenChanged() {
+                if (PicturePickerSeam.dialog.open)
+                    pictureDialog.active = true
+            }
+        }
+    }
     SplashScreen {}
 }

@@ -20,6 +20,8 @@ Item {
         onRejected: root.picker.reject()
     }
 
+    Component.onCompleted: if (root.picker && root.picker.open) dialog.open()
+
     Connections {
         target: root.picker
         ignoreUnknownSignals: true

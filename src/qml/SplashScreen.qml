@@ -16,6 +16,7 @@ Rectangle {
     Accessible.name: qsTr("MyKuvero")
 
     Image {
+        asynchronous: true // decoded off the UI thread: the first frame does not wait
         anchors.fill: parent
         source: "qrc:/qt/qml/MyKuvero/assets/splash.svg"
         fillMode: Image.PreserveAspectCrop

@@ -61,6 +61,7 @@ Button {
             anchors.centerIn: parent
             spacing: Density.dp(6)
             Image {
+                asynchronous: true // decoded off the UI thread: the first frame does not wait
                 visible: control.picture !== ""
                 source: control.picture !== "" ? "qrc:/qt/qml/MyKuvero/skins/" + control.picture + ".svg" : ""
                 sourceSize: Qt.size(control.pictureSize, control.pictureSize)

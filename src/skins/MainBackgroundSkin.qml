@@ -24,6 +24,7 @@ Item {
         anchors.fill: parent
         color: skin.fillColor
         Image {
+            asynchronous: true // decoded off the UI thread: the first frame does not wait
             anchors.fill: parent
             source: "qrc:/qt/qml/MyKuvero/skins/background_img.svg"
             sourceSize: Qt.size(Density.dp(160), Density.dp(160))

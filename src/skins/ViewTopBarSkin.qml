@@ -24,6 +24,7 @@ Item {
         anchors.fill: parent
         color: skin.fillColor
         Image {
+            asynchronous: true // decoded off the UI thread: the first frame does not wait
             anchors.fill: parent
             source: "qrc:/qt/qml/MyKuvero/skins/footer_background.svg"
             sourceSize.height: Math.max(1, Math.ceil(parent.height))

@@ -62,6 +62,7 @@ ViewFrame {
             Image {
                 id: logo
                 objectName: "logo"
+                asynchronous: true
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: Math.min(content.width * 0.5, Density.dp(200))
                 Layout.preferredHeight: Layout.preferredWidth

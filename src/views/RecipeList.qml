@@ -11,7 +11,8 @@ ListView {
     property string emptyText: qsTr("Tiada Kuvero untuk dipaparkan.")
     clip: true
     reuseItems: true
-    cacheBuffer: Density.dp(520)
+    // A covered screen that stays alive keeps only the rows on show.
+    cacheBuffer: visible ? Density.dp(520) : 0
     spacing: Density.dp(8)
     topMargin: Density.dp(8)
     boundsBehavior: Flickable.StopAtBounds
