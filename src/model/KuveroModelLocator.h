@@ -75,8 +75,8 @@ class KuveroModelLocator : public QObject
     Q_PROPERTY(CreateRecipeVO* createRecipe READ createRecipe WRITE setCreateRecipe NOTIFY createRecipeChanged)
     Q_PROPERTY(ObservableList* glossaryList READ glossaryList WRITE setGlossaryList NOTIFY glossaryListChanged)
     Q_PROPERTY(ObservableList* glossaryPaginationArray READ glossaryPaginationArray WRITE setGlossaryPaginationArray NOTIFY glossaryPaginationArrayChanged)
-    Q_PROPERTY(ObservableList* categoriesArrayCol READ categoriesArrayCol WRITE setCategoriesArrayCol NOTIFY categoriesArrayColChanged)
     Q_PROPERTY(QList<QObject *> categoriesArray READ categoriesArray CONSTANT)
+    Q_PROPERTY(ObservableList* categoriesArrayCol READ categoriesArrayCol WRITE setCategoriesArrayCol NOTIFY categoriesArrayColChanged)
 
 public:
     // Throws std::logic_error("Only one instance allowed.") when an instance exists.

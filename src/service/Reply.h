@@ -65,6 +65,8 @@ public:
 
     Reply() = default;
     // Never fails: a body that is not a document we read becomes its text.
+    // The reply shares the body's bytes (no copy): a body made with
+    // QByteArray::fromRawData must outlive the reply.
     static Reply decode(const QByteArray &body);
     // The same decoding without the fast path for plain documents; the fast
     // path must agree with it (tests and the fuzz target compare the two).

@@ -12,9 +12,19 @@ ServiceRequest::ServiceRequest(QObject *parent)
 {
 }
 
+namespace {
+ServiceRequest::Tally s_tally;
+} // namespace
+
+ServiceRequest::Tally ServiceRequest::tally()
+{
+    return s_tally;
+}
+
 ServiceRequest::~ServiceRequest()
 {
     // A screen that is gone takes its requests with it: no late callbacks.
+    s_tally.dropped += quint64(m_pending.size());
     for (QNetworkReply *reply : std::as_const(m_pending)) {
         reply->disconnect(this);
         reply->abort();
@@ -54,6 +64,7 @@ const char *const kSerial = "serviceRequestSerial";
 quint64 ServiceRequest::send(const QString &endpoint, const Query &query)
 {
     const quint64 serial = ++s_lastSerial;
+    ++s_tally.sent;
     m_lastAddress = address(endpoint, query);
     QNetworkRequest request(QUrl::fromEncoded(m_lastAddress, QUrl::StrictMode));
     request.setTransferTimeout(Network::transferTimeoutMs());
@@ -77,8 +88,10 @@ void ServiceRequest::finish(QNetworkReply *reply)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299
         || reply->bytesAvailable() > Network::kMaxReplyBytes) {
+        ++s_tally.faults;
         emit fault();
         return;
     }
+    ++s_tally.results;
     emit result(Reply::decode(reply->readAll()));
 }

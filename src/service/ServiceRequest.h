@@ -38,6 +38,14 @@ public:
     QByteArray lastAddress() const { return m_lastAddress; }
     int pendingCount() const { return int(m_pending.size()); }
 
+    // How the requests of the whole run ended: every send ends in exactly one
+    // result or fault, or is dropped with its owner (tests check the sum).
+    struct Tally
+    {
+        quint64 sent = 0, results = 0, faults = 0, dropped = 0;
+    };
+    static Tally tally();
+
 signals:
     void result(const Reply &reply);
     void fault();
