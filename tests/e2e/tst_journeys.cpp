@@ -335,6 +335,29 @@ private slots:
         QVERIFY2(!e2e.serviceLog().contains(QStringLiteral("pbkdf2"), Qt::CaseInsensitive), "digest in the service log");
     }
 
+    void serviceStoppedAndRestartedMidJourney()
+    {
+        const QString journey = QStringLiteral("restart-service");
+        E2eHarness e2e;
+        QVERIFY(e2e.startService());
+        QVERIFY(e2e.startApp());
+        QVERIFY(e2e.waitForTop(home()));
+        QVERIFY(e2e.waitFor([&] { return e2e.serviceLog().contains(QStringLiteral("fetch_glossaries")); }));
+        e2e.stopService();
+        QVERIFY(e2e.type(QStringLiteral("searchTI"), QStringLiteral("rendang")));
+        QVERIFY(e2e.enter(QStringLiteral("searchTI")));
+        QVERIFY(e2e.waitFor([&] { return e2e.popups().contains(
+                                      QStringLiteral("Error Retrieving Data! Please check your internet connection")); }));
+        e2e.shot(journey, QStringLiteral("search-fault"));
+        QVERIFY(e2e.pressOk());
+        QCOMPARE(e2e.text(QStringLiteral("searchTI")), QStringLiteral("rendang")); // the typed text stays
+        QVERIFY(e2e.startService());
+        QVERIFY(e2e.enter(QStringLiteral("searchTI")));
+        QVERIFY(e2e.waitForTop(QStringLiteral("SearchResultView")));
+        QVERIFY(e2e.waitFor([&] { return e2e.count(QStringLiteral("list")) > 0; }));
+        e2e.shot(journey, QStringLiteral("SearchResultView"));
+    }
+
     void signedInSurvivesAKill()
     {
         const QString journey = QStringLiteral("kill");

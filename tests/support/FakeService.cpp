@@ -206,8 +206,9 @@ FakeService::Answer FakeService::answerFor(const Request &request)
         if (standing != m_always.constEnd())
             return *standing;
     }
-    Answer notFound = status(404);
-    return notFound;
+    if (m_hasFallback)
+        return m_fallback;
+    return status(404);
 }
 
 void FakeService::send(QTcpSocket *socket, const Answer &answer)

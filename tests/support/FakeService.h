@@ -51,6 +51,8 @@ public:
     // ("search_recipe?name=Ayam"); the longer match wins. once() answers are
     // used up first, in order; always() answers every request after that.
     void always(const QByteArray &key, const Answer &answer);
+    // The answer for every path without a script of its own (default: 404).
+    void fallback(const Answer &answer) { m_fallback = answer; m_hasFallback = true; }
     void once(const QByteArray &key, const Answer &answer);
     static Answer xml(const QByteArray &body);
     static Answer text(const QByteArray &body); // a bare text line
@@ -101,4 +103,6 @@ private:
     QList<Held> m_held;
     QList<Request> m_requests;
     bool m_holding = false;
+    Answer m_fallback;
+    bool m_hasFallback = false;
 };
