@@ -1,3 +1,4 @@
+#include "app/ItemSearch.h"
 #include "app/Automation.h"
 
 #include <QCoreApplication>
@@ -18,19 +19,6 @@
 #include "platform/ViewStack.h"
 
 namespace {
-QQuickItem *findVisible(QQuickItem *item, const QString &name)
-{
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    const QList<QQuickItem *> children = item->childItems();
-    for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        if (QQuickItem *found = findVisible(*it, name))
-            return found;
-    }
-    return nullptr;
-}
 
 QJsonObject describe(QQuickItem *item)
 {
@@ -76,7 +64,7 @@ quint16 Automation::port() const
 
 QQuickItem *Automation::find(const QString &name) const
 {
-    return m_window ? findVisible(m_window->contentItem(), name) : nullptr;
+    return m_window ? findVisibleItem(m_window->contentItem(), name) : nullptr;
 }
 
 void Automation::click(QQuickItem *item)
@@ -177,7 +165,7 @@ QJsonObject Automation::handle(const QJsonObject &command)
         if (!row)
             return fail;
         const QString child = command.value(QStringLiteral("child")).toString();
-        QQuickItem *target = child.isEmpty() ? row : findVisible(row, child);
+        QQuickItem *target = child.isEmpty() ? row : findVisibleItem(row, child);
         if (!target)
             return fail;
         click(target);

@@ -1,3 +1,4 @@
+#include "app/ItemSearch.h"
 #include "app/SelfTest.h"
 
 #include <QCoreApplication>
@@ -33,19 +34,6 @@ void settle(int ms)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QQuickItem *findVisible(QQuickItem *item, const QString &name)
-{
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    const QList<QQuickItem *> children = item->childItems();
-    for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        if (QQuickItem *found = findVisible(*it, name))
-            return found;
-    }
-    return nullptr;
-}
 
 void closePopUps()
 {
@@ -64,7 +52,7 @@ void shoot(QQuickWindow *window, const QString &dir, const QString &name)
 // Each layout's root carries its screen's name.
 void expectShown(QQuickWindow *window, const QString &kind)
 {
-    if (!window || findVisible(window->contentItem(), kind))
+    if (!window || findVisibleItem(window->contentItem(), kind))
         return;
     ++s_problems;
     std::fprintf(stderr, "self-test: the layout of %s does not show\n", qPrintable(kind));

@@ -1,3 +1,4 @@
+#include "app/ItemSearch.h"
 #include "UiHarness.h"
 
 #include <QDir>
@@ -19,20 +20,6 @@ void handler(QtMsgType type, const QMessageLogContext &context, const QString &m
         s_previous(type, context, message);
 }
 
-QQuickItem *findVisible(QQuickItem *item, const QString &name)
-{
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    const QList<QQuickItem *> children = item->childItems();
-    // Topmost first: later children and higher z draw above.
-    for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        if (QQuickItem *found = findVisible(*it, name))
-            return found;
-    }
-    return nullptr;
-}
 } // namespace
 
 UiHarness::UiHarness(QSize size)
@@ -65,7 +52,7 @@ void UiHarness::resize(QSize size)
 
 QQuickItem *UiHarness::find(const QString &objectName) const
 {
-    return findVisible(m_window->contentItem(), objectName);
+    return findVisibleItem(m_window->contentItem(), objectName);
 }
 
 QString UiHarness::textOf(const QString &objectName) const
