@@ -64,13 +64,15 @@ private slots:
         h.stack()->setScreenWidth(360);
         h.stack()->setScreenHeight(640);
         RecipeDetailView *screen = openRecipe(h);
+        QSignalSpy made(h.stack()->webViews(), &QAbstractItemModel::rowsInserted);
         screen->fShare_clickHandler();
         QVERIFY(h.waitFor([&] { return !h.popupMessages().isEmpty(); }));
 
         QCOMPARE(apiCalls(h.social).mid(0, 3), (QStringList{"init 162784340410725", "login", "login"}));
         QCOMPARE(h.social.lastPermissions, SocialClient::permissions());
         QCOMPARE(h.social.loginWebViews.size(), 2);
-        QVERIFY(h.social.loginWebViews.at(0) != h.social.loginWebViews.at(1));
+        // Two web views were made (the first may be freed, its address reused).
+        QCOMPARE(made.count(), 2);
         // Only the latest web view is held; the earlier one is gone.
         QCOMPARE(h.stack()->webViews()->count(), 1);
         QCOMPARE(screen->facebookWebView(), h.social.loginWebViews.at(1));
