@@ -134,6 +134,10 @@ BENCHMARK(reference)->Name("reply_pugixml")->Unit(benchmark::kMillisecond);
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    RatioReporter()
+        : ConsoleReporter(OO_None) // plain lines, so scripts can read the ratio
+    {
+    }
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
