@@ -84,8 +84,7 @@ int main(int argc, char *argv[])
         std::vector<double> ours, reference;
         for (int run = 0; run < 7; ++run) {
             ours.push_back(timeToFirstFrame(QStringLiteral(MYKUVERO_APP),
-                                            {QStringLiteral("--splash-ms"), QStringLiteral("0"),
-                                             QStringLiteral("--quit-after-first-frame"), QStringLiteral("--service-url"),
+                                            {QStringLiteral("--quit-after-first-frame"), QStringLiteral("--service-url"),
                                              QStringLiteral("http://127.0.0.1:9/")}));
             reference.push_back(timeToFirstFrame(QStringLiteral(MYKUVERO_MINIMAL_QUICK), {}));
         }

@@ -42,6 +42,9 @@ Window {
                 Loader {
                     id: loader
                     anchors.fill: parent
+                    // Behind the splash the first screen is built off the UI
+                    // thread, so the splash is on screen at once.
+                    asynchronous: splash.visible
                     focus: entry.isTop
                 }
 
@@ -164,5 +167,5 @@ Window {
             }
         }
     }
-    SplashScreen {}
+    SplashScreen { id: splash }
 }
