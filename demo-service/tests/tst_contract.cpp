@@ -1,6 +1,7 @@
 // The demo service read through the client's own request, upload, reply and
 // record-mapping code, so that the two cannot drift apart.
 #include <QtTest>
+#include <QUrlQuery>
 
 #include <QDate>
 #include <QImage>
@@ -26,6 +27,8 @@
 #include "service/Network.h"
 #include "service/RecordMapping.h"
 #include "service/Reply.h"
+#include "platform/SocialWebView.h"
+#include "platform/WebSocialClient.h"
 #include "service/ServiceRequest.h"
 #include "vo/GlossaryVO.h"
 #include "vo/IngredientVO.h"
@@ -474,6 +477,54 @@ private slots:
                                    + "&type=user_agent&perms=publish_stream&fbconnect=1");
         QCOMPARE(signOut.status, 200);
         QVERIFY(signOut.contentType.startsWith("text/html"));
+    }
+
+    // The app's own social client against the stand-in: the sign-in page is
+    // answered as a member would, the redirect ends the sign-in, and the
+    // share's post and status read both come back.
+    void appSocialClientSignsInAndShares()
+    {
+        WebSocialClient client;
+        SocialWebView webView;
+        QObject context;
+        QVariantMap signedIn;
+        bool called = false;
+        bool initialised = false;
+        client.init(MyKuveroUrlConstant::socialAppId(), &context,
+                    [&](const QVariantMap &result, const QVariant &) { signedIn = result; initialised = true; });
+        QVERIFY(QTest::qWaitFor([&] { return initialised; }, 5000));
+        QVERIFY(signedIn.isEmpty()); // nobody is signed in yet
+        client.login(&context, [&](const QVariantMap &result, const QVariant &) { signedIn = result; called = true; },
+                     SocialClient::permissions(), &webView);
+        const QUrl page = webView.url();
+        QVERIFY2(page.toString().startsWith(service.base() + "social/www/dialog/oauth?"), qPrintable(page.toString()));
+        const QUrlQuery asked(page);
+        QCOMPARE(asked.queryItemValue("client_id"), MyKuveroUrlConstant::socialAppId());
+        QCOMPARE(asked.queryItemValue("scope", QUrl::FullyDecoded), SocialClient::permissions().join(u','));
+
+        const QByteArray form = "client_id=" + asked.queryItemValue("client_id").toUtf8() + "&redirect_uri="
+            + QUrl::toPercentEncoding(asked.queryItemValue("redirect_uri", QUrl::FullyDecoded)) + "&scope="
+            + QUrl::toPercentEncoding(asked.queryItemValue("scope", QUrl::FullyDecoded))
+            + "&decision=accept&member=100004000000003";
+        const Raw accepted = rawRequest("POST", "social/www/dialog/oauth", form, "application/x-www-form-urlencoded");
+        QCOMPARE(accepted.status, 302);
+        webView.reportUrl(QUrl::fromEncoded(accepted.location));
+        QVERIFY(QTest::qWaitFor([&] { return called; }, 10000));
+        const QVariantMap user = signedIn.value("user").toMap();
+        QVERIFY2(!user.value("id").toString().isEmpty(), "no member after the sign-in");
+        QVERIFY(!user.value("name").toString().isEmpty());
+
+        QVariantMap posted, statuses;
+        bool postDone = false, statusDone = false;
+        client.api("/me/feed", &context, [&](const QVariantMap &r, const QVariant &) { posted = r; postDone = true; },
+                   {{"link", service.base() + "top/detail/77"}}, "POST");
+        QVERIFY(QTest::qWaitFor([&] { return postDone; }, 10000));
+        QVERIFY(!posted.isEmpty());
+        client.api("/me/statuses", &context, [&](const QVariantMap &r, const QVariant &) { statuses = r; statusDone = true; });
+        QVERIFY(QTest::qWaitFor([&] { return statusDone; }, 10000));
+        QVERIFY(!statuses.isEmpty());
+        QVERIFY2(!service.log().contains(fragmentValue(accepted.location, "access_token").toUtf8()),
+                 "the token reached the log");
     }
 
     void socialRedirectAndGraph()
