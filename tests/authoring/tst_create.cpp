@@ -17,15 +17,6 @@ void fill(CreateRecipeView *view)
     view->servingTI()->setText(QStringLiteral("4 orang"));
     view->setDescriptionTA(QStringLiteral("Sedap & wangi"));
 }
-
-QList<QByteArray> targetsOf(const FakeService &service, const QByteArray &path)
-{
-    QList<QByteArray> out;
-    for (const FakeService::Request &request : service.requests())
-        if (request.path == path)
-            out << request.target.mid(1);
-    return out;
-}
 } // namespace
 
 class CreateRecipeTest : public QObject
@@ -235,7 +226,7 @@ private slots:
         fill(view);
         view->createRecipeButton_clickHandler();
         QVERIFY(h.service.waitForRequests(3));
-        QCOMPARE(targetsOf(h.service, "create_recipe").value(0),
+        QCOMPARE(h.service.targets("create_recipe").value(0),
                  QByteArray("create_recipe?name=Nasi%20Lemak&serving=4%20orang&description=Sedap%20%26%20wangi"
                             "&picture_id=555&user_id=7"));
     }
@@ -263,7 +254,7 @@ private slots:
         QVERIFY(view->photoButtonsEnabled());
         QVERIFY(!view->uploading());
         QTest::qWait(50);
-        QVERIFY(targetsOf(h.service, "picture_id").isEmpty());
+        QVERIFY(h.service.targets("picture_id").isEmpty());
         QVERIFY(view->uploadedPictureId().isEmpty());
     }
 

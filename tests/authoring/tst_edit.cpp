@@ -13,15 +13,6 @@ namespace {
 const QByteArray kUpdated = "<recipe><recipe_id>12</recipe_id><name>Nasi Dagang</name>"
                             "<description>Baru</description><serving>6 orang</serving></recipe>";
 
-QList<QByteArray> targetsOf(const FakeService &service, const QByteArray &path)
-{
-    QList<QByteArray> out;
-    for (const FakeService::Request &request : service.requests())
-        if (request.path == path)
-            out << request.target.mid(1);
-    return out;
-}
-
 void edit(EditRecipe1 *page, const QString &name, const QString &serving, const QString &description)
 {
     page->recipeNameTI()->setText(name);
@@ -306,12 +297,12 @@ private slots:
             h.settle();
             QVERIFY(!confirmation);
             QTest::qWait(50);
-            QVERIFY(targetsOf(h.service, "delete_recipe").isEmpty());
+            QVERIFY(h.service.targets("delete_recipe").isEmpty());
             QCOMPARE(h.kinds(), before);
             return;
         }
-        QVERIFY(h.waitFor([&] { return targetsOf(h.service, "delete_recipe").size() == presses.size(); }));
-        QCOMPARE(targetsOf(h.service, "delete_recipe").value(0), QByteArray("delete_recipe?id=13"));
+        QVERIFY(h.waitFor([&] { return h.service.targets("delete_recipe").size() == presses.size(); }));
+        QCOMPARE(h.service.targets("delete_recipe").value(0), QByteArray("delete_recipe?id=13"));
         QVERIFY(confirmation && confirmation->isOpen());
         QCOMPARE(h.kinds(), before);
         h.service.setHolding(false);
@@ -338,8 +329,8 @@ private slots:
         h.pressOk(); // the message goes; yes can be pressed again
         QVERIFY(confirmation && confirmation->isOpen());
         confirmation->btYes_clickHandler();
-        QVERIFY(h.waitFor([&] { return targetsOf(h.service, "delete_recipe").size() == 2; }));
-        QCOMPARE(targetsOf(h.service, "delete_recipe").value(1), QByteArray("delete_recipe?id=11"));
+        QVERIFY(h.waitFor([&] { return h.service.targets("delete_recipe").size() == 2; }));
+        QCOMPARE(h.service.targets("delete_recipe").value(1), QByteArray("delete_recipe?id=11"));
     }
 };
 

@@ -137,6 +137,16 @@ QList<QByteArray> FakeService::targets() const
     return out;
 }
 
+QList<QByteArray> FakeService::targets(const QByteArray &path) const
+{
+    QList<QByteArray> out;
+    for (const Request &r : m_requests) {
+        if (r.path == path)
+            out.append(r.target.mid(1));
+    }
+    return out;
+}
+
 void FakeService::reset()
 {
     m_always.clear();

@@ -74,6 +74,7 @@ public:
     QList<Request> requests() const { return m_requests; }
     QList<QByteArray> requestLines() const;
     QList<QByteArray> targets() const; // targets without the leading "/"
+    QList<QByteArray> targets(const QByteArray &path) const; // only those to this path
     Request lastRequest() const { return m_requests.isEmpty() ? Request() : m_requests.last(); }
     int requestCount() const { return int(m_requests.size()); }
     void clearRequests() { m_requests.clear(); }
