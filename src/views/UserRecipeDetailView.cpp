@@ -1,6 +1,7 @@
 #include "views/UserRecipeDetailView.h"
 
 #include "components/AlertWithButton.h"
+#include "model/SavedLogin.h"
 #include "platform/Platform.h"
 #include "views/OwnRecipe.h"
 #include "platform/SettingsStore.h"
@@ -43,7 +44,7 @@ bool UserRecipeDetailView::editLinksVisible() const
         return false;
     // Signed in means a saved login; sign-out clears it but keeps currentUser.
     const SettingsStore *settings = Platform::settings();
-    const std::optional<QString> savedId = settings ? settings->value(QStringLiteral("userid")) : std::nullopt;
+    const std::optional<QString> savedId = settings ? settings->value(SavedLogin::kUserId) : std::nullopt;
     if (!savedId || savedId->isEmpty())
         return false;
     return OwnRecipe::isOwn(shown, user);
