@@ -42,7 +42,7 @@ set(MYKUVERO_SUPPORT_EMAIL "sokongan@mykuvero.example" CACHE STRING "Support e-m
 
 # The project's home page: the package and the software centre link to it, and
 # the metainfo's screenshots live below it.
-set(MYKUVERO_HOMEPAGE_URL "https://mykuvero.example/" CACHE STRING "Project home page; must end in /")
+set(MYKUVERO_HOMEPAGE_URL "https://mykuvero.example.org/" CACHE STRING "Project home page; must end in /")
 if(NOT MYKUVERO_HOMEPAGE_URL MATCHES "^https://.*/$")
     message(FATAL_ERROR "MYKUVERO_HOMEPAGE_URL must be https and end in \"/\" (got \"${MYKUVERO_HOMEPAGE_URL}\")")
 endif()
@@ -51,3 +51,7 @@ mykuvero_derived_setting(MYKUVERO_SCREENSHOTS_URL "${MYKUVERO_HOMEPAGE_URL}docs/
 if(NOT MYKUVERO_SCREENSHOTS_URL MATCHES "^https://.*/$")
     message(FATAL_ERROR "MYKUVERO_SCREENSHOTS_URL must be https and end in \"/\" (got \"${MYKUVERO_SCREENSHOTS_URL}\")")
 endif()
+
+# The app's reverse-DNS id: it names the desktop entry, the metainfo, the icon
+# and the window's desktop file. Fixed, so installed entries keep matching.
+set(MYKUVERO_APP_ID "org.example.mykuvero.MyKuvero")

@@ -12,15 +12,22 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("mykuvero-demo-service"));
     QCoreApplication::setOrganizationName(QStringLiteral("MyKuvero"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MYKUVERO_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("The MyKuvero demo service and social-network stand-in."));
+    parser.setApplicationDescription(QStringLiteral(
+        "The MyKuvero demo service and social-network stand-in.\n"
+        "Prints its base URL as the first line on stdout.\n"
+        "The data folder is made and seeded on first start. MYKUVERO_DEMO_PASSWORD_AMINAH and\n"
+        "MYKUVERO_DEMO_PASSWORD_FARID set the demo members' passwords when it is seeded."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Address to listen on."),
                                   QStringLiteral("address"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one."),
                                   QStringLiteral("port"), QStringLiteral("8088"));
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Folder for the database and pictures."),
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Folder for the database and pictures (default: %1).")
+                                         .arg(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
                                      QStringLiteral("folder"));
     const QCommandLineOption reset(QStringLiteral("reset"), QStringLiteral("Forget everything and seed again."));
     parser.addOptions({host, port, dataDir, reset});

@@ -24,7 +24,7 @@ endfunction()
 file(REMOVE_RECURSE ${WORK})
 configure()
 expect("fresh" MYKUVERO_SOCIAL_DIALOG_URL "http://127.0.0.1:8088/social/www/")
-expect("fresh" MYKUVERO_SCREENSHOTS_URL "https://mykuvero.example/docs/screenshots/")
+expect("fresh" MYKUVERO_SCREENSHOTS_URL "https://mykuvero.example.org/docs/screenshots/")
 
 configure(-DMYKUVERO_SERVICE_URL=https://kuvero.example.com/)
 expect("new service URL" MYKUVERO_SOCIAL_DIALOG_URL "https://kuvero.example.com/social/www/")
