@@ -22,9 +22,9 @@ int main(int argc, char *argv[])
         "MYKUVERO_DEMO_PASSWORD_FARID set the demo members' passwords when it is seeded."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Address to listen on."),
+    const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Address to listen on (default: 127.0.0.1)."),
                                   QStringLiteral("address"), QStringLiteral("127.0.0.1"));
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one."),
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port to listen on (default: 8088); 0 picks a free one."),
                                   QStringLiteral("port"), QStringLiteral("8088"));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Folder for the database and pictures (default: %1).")
                                          .arg(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
