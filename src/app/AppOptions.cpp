@@ -7,13 +7,14 @@
 #include "MyKuveroBuildSettings.h"
 
 AppOptions::AppOptions()
-    : serviceUrl(QStringLiteral("service-url"),
-                 QStringLiteral("Service base URL, ending in / (default: %1).").arg(QStringLiteral(MYKUVERO_SERVICE_URL)),
-                 QStringLiteral("url"))
+    : serviceUrl(
+        QStringLiteral("service-url"),
+        QStringLiteral("Service base URL, ending in / (default: %1).").arg(QStringLiteral(MYKUVERO_SERVICE_URL)),
+        QStringLiteral("url"))
     , selfTest(QStringLiteral("self-test"), QStringLiteral("Walk every screen and exit non-zero on any QML warning."))
-    , splashMs(QStringLiteral("splash-ms"), QStringLiteral("Minimum splash time in ms (default: %1).").arg(MyKuvero::kSplashMinimumMs),
-               QStringLiteral("ms"),
-               QString::number(MyKuvero::kSplashMinimumMs))
+    , splashMs(QStringLiteral("splash-ms"),
+               QStringLiteral("Minimum splash time in ms (default: %1).").arg(MyKuvero::kSplashMinimumMs),
+               QStringLiteral("ms"), QString::number(MyKuvero::kSplashMinimumMs))
     , screenshots(QStringLiteral("screenshots"), QStringLiteral("With --self-test: save a PNG of every screen here."),
                   QStringLiteral("dir"))
     , automationPort(QStringLiteral("automation-port"),

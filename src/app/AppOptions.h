@@ -4,7 +4,8 @@
 #include <QCommandLineParser>
 
 // The app's command line, in one list that --help prints in full.
-struct AppOptions {
+struct AppOptions
+{
     AppOptions();
     // Adds the options, --help, --version and the description to a parser.
     void addTo(QCommandLineParser &parser) const;
