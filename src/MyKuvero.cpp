@@ -55,7 +55,8 @@ void MyKuvero::applicationComplete()
     if (m_started)
         return;
     m_started = true;
-    kuveroModelLocator->setListOfKuveresArray(new ObservableList);
+    m_firstPageList = new ObservableList;
+    kuveroModelLocator->setListOfKuveresArray(m_firstPageList);
     getAllRecipes->send(QStringLiteral("fetch_recipes"));
     kuveroModelLocator->setLatestKuveresArray(new ObservableList);
     getLatestKuveroesService->send(QStringLiteral("fetch_recipes"));
@@ -69,7 +70,8 @@ void MyKuvero::getAllRecipes_resultHandler(const Reply &reply)
     if (const ReplyNode recipes = reply.root(u"recipes")) {
         if (const int total = RecordMapping::totalPages(recipes))
             kuveroModelLocator->setPagination(total);
-        RecordMapping::appendRecipes(reply, kuveroModelLocator->listOfKuveresArray());
+        if (m_firstPageList && kuveroModelLocator->listOfKuveresArray() == m_firstPageList)
+            RecordMapping::appendRecipes(reply, m_firstPageList);
         RecordMapping::appendPageNumbers(kuveroModelLocator->paginationArray(), kuveroModelLocator->pagination());
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include "app/Density.h"
 #include "service/ServiceRequest.h"
+#include "vo/ObservableList.h"
 
 class KuveroModelLocator;
 class QQuickWindow;
@@ -49,5 +51,8 @@ private:
     ServiceRequest *getAllRecipes;
     ServiceRequest *getLatestKuveroesService;
     ServiceRequest *fetchGlossaryService;
+    // The catalogue list the start-up request fills; once the user has paged
+    // on, the field holds another page's list and the late reply leaves it.
+    QPointer<ObservableList> m_firstPageList;
     bool m_started = false;
 };

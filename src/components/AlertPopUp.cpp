@@ -52,11 +52,12 @@ void AlertPopUp::setNavigator(ViewStack *stack)
 void AlertPopUp::button1_clickHandler()
 {
     setNavigator(ViewStack::application());
+    // It moves the screen it was opened over, and nothing once another is on top.
     if (m_navigator) {
         if (m_navClose == QLatin1String("close"))
-            m_navigator->popView();
+            m_navigator->popViewFrom(m_activeView);
         else if (m_navClose == QLatin1String("pushForward"))
-            m_navigator->pushView(QStringLiteral("CreateRecipePage2"));
+            m_navigator->pushViewFrom(m_activeView, QStringLiteral("CreateRecipePage2"));
     }
     close();
 }

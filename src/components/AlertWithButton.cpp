@@ -52,7 +52,7 @@ void AlertWithButton::deleteRecipeService_resultHandler(const Reply &)
     setNavigator(kuveroModelLocator->myNav() ? kuveroModelLocator->myNav() : ViewStack::application());
     close();
     if (m_navigator)
-        m_navigator->popView();
+        m_navigator->popViewFrom(m_activeView);
 }
 
 void AlertWithButton::deleteRecipeService_faultHandler()

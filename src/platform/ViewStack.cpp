@@ -1,6 +1,11 @@
 #include "platform/ViewStack.h"
 
+#include <QGuiApplication>
+#include <QInputEvent>
 #include <QJSEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStyleHints>
 
 #include "views/ScreenRegistry.h"
 #include "views/View.h"
@@ -100,6 +105,7 @@ void ViewStack::pushView(const QString &kind, const QVariant &data, Transition t
         qWarning("ViewStack: no screen named %s", qPrintable(kind));
         return;
     }
+    changed();
     emit aboutToChange(transition);
     setTransition(transition);
     coverTop();
@@ -123,6 +129,7 @@ void ViewStack::popView(Transition transition)
 {
     if (depth() <= 1)
         return;
+    changed();
     emit aboutToChange(transition);
     setTransition(transition);
     const int row = depth() - 1;
@@ -139,6 +146,7 @@ void ViewStack::popToFirstView()
 {
     if (depth() <= 1)
         return;
+    changed();
     emit aboutToChange(NoTransition);
     setTransition(NoTransition);
     beginRemoveRows(QModelIndex(), 1, depth() - 1);
@@ -151,6 +159,160 @@ void ViewStack::popToFirstView()
     }
     emit depthChanged();
     uncoverTop();
+}
+
+bool ViewStack::pushViewFrom(const QObject *from, const QString &kind, const QVariant &data, Transition transition)
+{
+    if (!from || from != activeView())
+        return false;
+    pushView(kind, data, transition);
+    return true;
+}
+
+bool ViewStack::popViewFrom(const QObject *from, Transition transition)
+{
+    if (!from || from != activeView() || depth() <= 1)
+        return false;
+    popView(transition);
+    return true;
+}
+
+void ViewStack::guardInput(QWindow *window)
+{
+    if (window)
+        window->installEventFilter(this);
+}
+
+QQuickItem *ViewStack::modalLayer() const
+{
+    return m_modalLayer;
+}
+
+void ViewStack::setModalLayer(QQuickItem *layer)
+{
+    if (m_modalLayer == layer)
+        return;
+    m_modalLayer = layer;
+    emit modalLayerChanged();
+}
+
+namespace {
+// The newest pop-up drawn in the layer (its delegates are Loaders), if any.
+QQuickItem *topPopUp(QQuickItem *layer)
+{
+    if (!layer)
+        return nullptr;
+    const QList<QQuickItem *> children = layer->childItems();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if ((*it)->isVisible() && (*it)->inherits("QQuickLoader") && !(*it)->childItems().isEmpty())
+            return *it;
+    }
+    return nullptr;
+}
+
+bool inside(QQuickItem *item, QQuickItem *scope)
+{
+    for (; item; item = item->parentItem()) {
+        if (item == scope)
+            return true;
+    }
+    return false;
+}
+
+// The next item of the window's Tab chain that lies inside `scope`.
+QQuickItem *nextInside(QQuickItem *from, QQuickItem *scope, bool forward)
+{
+    QQuickItem *item = from ? from : scope;
+    for (int guard = 0; guard < 10000; ++guard) {
+        item = item->nextItemInFocusChain(forward);
+        if (!item || item == from)
+            break;
+        if (inside(item, scope) && item->activeFocusOnTab())
+            return item;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool ViewStack::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::Wheel:
+        return !admitPointer(event);
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        return !admitKey(qobject_cast<QWindow *>(watched), event);
+    default:
+        return false;
+    }
+}
+
+bool ViewStack::admitPointer(QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::TouchBegin || type == QEvent::TabletPress;
+    if (press) {
+        const quint64 time = static_cast<QInputEvent *>(event)->timestamp();
+        const quint64 interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        // The second press of a double tap after the first one changed the
+        // stack belongs to the screen the user tapped, not to the new one.
+        const bool secondTap = m_havePress && m_lastPressSerial != m_changeSerial && time >= m_lastPressTime
+                               && time - m_lastPressTime < interval;
+        m_pressSwallowed = m_transitionRunning || secondTap;
+        if (!m_pressSwallowed) {
+            m_havePress = true;
+            m_lastPressTime = time;
+            m_lastPressSerial = m_changeSerial;
+        }
+        return !m_pressSwallowed;
+    }
+    if (type == QEvent::Wheel)
+        return !m_transitionRunning;
+    const bool ends = type == QEvent::MouseButtonRelease || type == QEvent::TouchEnd
+                      || type == QEvent::TouchCancel || type == QEvent::TabletRelease;
+    const bool swallowed = m_pressSwallowed || (type == QEvent::MouseButtonDblClick && m_transitionRunning);
+    if (ends)
+        m_pressSwallowed = false;
+    return !swallowed;
+}
+
+bool ViewStack::admitKey(QWindow *window, QEvent *event)
+{
+    if (m_transitionRunning)
+        return false;
+    QQuickItem *popup = topPopUp(m_modalLayer);
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window);
+    if (!popup || !quickWindow)
+        return true;
+    // A modal pop-up takes the keyboard: the screen beneath gets no key.
+    QQuickItem *focus = quickWindow->activeFocusItem();
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (tab && event->type() != QEvent::KeyRelease) {
+        if (event->type() == QEvent::KeyPress) {
+            const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            if (QQuickItem *next = nextInside(inside(focus, popup) ? focus : popup, popup, forward))
+                next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+        return false;
+    }
+    if (!inside(focus, popup)) {
+        popup->forceActiveFocus(Qt::OtherFocusReason);
+        if (!inside(quickWindow->activeFocusItem(), popup))
+            return false;
+    }
+    return true;
 }
 
 View *ViewStack::activeView() const

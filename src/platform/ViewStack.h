@@ -10,7 +10,11 @@
 
 class View;
 class QQmlEngine;
+class QQuickItem;
+class QWindow;
 Q_MOC_INCLUDE("views/View.h")
+Q_MOC_INCLUDE(<QWindow>)
+Q_MOC_INCLUDE(<QQuickItem>)
 class QJSEngine;
 
 // The one owner of the screens. A covered screen is destroyed unless its
@@ -33,6 +37,8 @@ class ViewStack : public QAbstractListModel
     // True while the presenter slides one screen out and the next in; a
     // driver that taps by position waits for it to end.
     Q_PROPERTY(bool transitionRunning READ transitionRunning WRITE setTransitionRunning NOTIFY transitionRunningChanged)
+    // The open pop-ups' layer; while it holds one, the keyboard stays in it.
+    Q_PROPERTY(QQuickItem *modalLayer READ modalLayer WRITE setModalLayer NOTIFY modalLayerChanged)
 
 public:
     enum Transition { NoTransition, SlideLeft, SlideRight };
@@ -53,6 +59,18 @@ public:
     Q_INVOKABLE void popView(ViewStack::Transition transition = NoTransition);
     Q_INVOKABLE void popToFirstView();
 
+    // A screen's own navigation: nothing happens unless `from` is the screen
+    // on top, so a back button pops exactly its own screen and a reply that
+    // reaches a screen already covered pushes nothing more.
+    bool pushViewFrom(const QObject *from, const QString &kind, const QVariant &data = {},
+                      ViewStack::Transition transition = NoTransition);
+    bool popViewFrom(const QObject *from, ViewStack::Transition transition = NoTransition);
+
+    // The stack owns the window's input: while a slide runs no press, key or
+    // wheel reaches a screen, and the second press of a double tap never
+    // reaches a screen that the first press brought on top.
+    Q_INVOKABLE void guardInput(QWindow *window);
+
     int depth() const { return int(m_entries.size()); }
     View *activeView() const;
     View *viewAt(int index) const;
@@ -69,6 +87,10 @@ public:
     void setScreenHeight(qreal height);
     bool transitionRunning() const { return m_transitionRunning; }
     void setTransitionRunning(bool running);
+    QQuickItem *modalLayer() const;
+    void setModalLayer(QQuickItem *layer);
+    // Bumped by every push and pop.
+    quint64 changeSerial() const { return m_changeSerial; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -83,8 +105,15 @@ signals:
     void transitionChanged();
     void screenSizeChanged();
     void transitionRunningChanged();
+    void modalLayerChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool admitPointer(QEvent *event);
+    bool admitKey(QWindow *window, QEvent *event);
+    void changed() { ++m_changeSerial; }
     struct Entry
     {
         QString kind;
@@ -104,4 +133,11 @@ private:
     qreal m_screenWidth = 320;
     qreal m_screenHeight = 480;
     bool m_transitionRunning = false;
+    QPointer<QQuickItem> m_modalLayer;
+    quint64 m_changeSerial = 0;
+    // The last press let through: when it came and which stack it saw.
+    quint64 m_lastPressTime = 0;
+    quint64 m_lastPressSerial = 0;
+    bool m_havePress = false;
+    bool m_pressSwallowed = false;
 };

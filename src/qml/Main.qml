@@ -19,6 +19,10 @@ Window {
     Binding { target: ViewStack; property: "screenWidth"; value: window.width / Density.scale }
     Binding { target: ViewStack; property: "screenHeight"; value: window.height / Density.scale }
     Binding { target: ViewStack; property: "transitionRunning"; value: slideOut.running }
+    Binding { target: ViewStack; property: "modalLayer"; value: popupLayer }
+    // The stack filters the window's input: nothing reaches a screen while
+    // it slides, and a pop-up keeps the keyboard.
+    Component.onCompleted: ViewStack.guardInput(window)
 
     Item {
         id: stage
@@ -140,14 +144,19 @@ Window {
 
         // Every open pop-up, oldest at the bottom; each is modal over all
         // beneath it.
-        Repeater {
-            model: ViewStack.popups
-            delegate: Loader {
-                required property var modelData
-                anchors.fill: parent
-                z: 2
-                Component.onCompleted: setSource("qrc:/qt/qml/MyKuvero/components/" + modelData.layout + ".qml",
-                                                 { "popup": modelData })
+        Item {
+            id: popupLayer
+            objectName: "popupLayer"
+            anchors.fill: parent
+            z: 2
+            Repeater {
+                model: ViewStack.popups
+                delegate: Loader {
+                    required property var modelData
+                    anchors.fill: parent
+                    Component.onCompleted: setSource("qrc:/qt/qml/MyKuvero/components/" + modelData.layout + ".qml",
+                                                     { "popup": modelData })
+                }
             }
         }
     }

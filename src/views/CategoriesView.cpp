@@ -7,5 +7,5 @@ CategoriesView::CategoriesView(QObject *parent)
 
 void CategoriesView::categoriesViewBackButton_clickHandler()
 {
-    viewStack()->popToFirstView();
+    popToFirst();
 }

@@ -1,4 +1,5 @@
 #include "views/CategoryListItemRenderer.h"
+#include "platform/Settle.h"
 
 #include "model/KuveroModelLocator.h"
 #include "platform/ViewStack.h"
@@ -37,6 +38,8 @@ void CategoryListItemRenderer::setData(const QVariant &data)
 
 void CategoryListItemRenderer::clickHandler()
 {
+    if (Settle::busy(m_search->request()))
+        return;
     if (!shown())
         return;
     m_tappedOn = m_viewStack ? m_viewStack->activeView() : nullptr;

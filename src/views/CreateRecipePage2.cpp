@@ -23,5 +23,5 @@ QString CreateRecipePage2::missingNotice() const
 
 void CreateRecipePage2::createRecipePage2BackButton_clickHandler()
 {
-    viewStack()->pushView(QStringLiteral("LoginUserView"));
+    push(QStringLiteral("LoginUserView"));
 }

@@ -2,6 +2,7 @@
 
 #include "components/AlertPopUp.h"
 #include "platform/PicturePicker.h"
+#include "platform/Settle.h"
 #include "platform/Platform.h"
 #include "service/FileUpload.h"
 #include "vo/KuveroesVO.h"
@@ -15,8 +16,10 @@ CreateRecipeView::CreateRecipeView(QObject *parent)
     , getPictureIdService(new ServiceRequest(this))
     , createRecipeService(new ServiceRequest(this))
 {
-    // A picture_id fault keeps the previous id and shows nothing.
+    // A picture_id fault keeps the previous id and shows nothing; either way
+    // the upload has settled and the buttons come back.
     connect(getPictureIdService, &ServiceRequest::result, this, &CreateRecipeView::getPictureIdService_resultHandler);
+    connect(getPictureIdService, &ServiceRequest::fault, this, [this] { setPhotoButtonsEnabled(true); });
     connect(createRecipeService, &ServiceRequest::result, this, &CreateRecipeView::createRecipeService_resultHandler);
     connect(createRecipeService, &ServiceRequest::fault, this, &CreateRecipeView::createRecipeService_faultHandler);
 }
@@ -94,8 +97,8 @@ void CreateRecipeView::upload_progressHandler(qint64 sent, qint64 total)
 
 void CreateRecipeView::upload_completedHandler()
 {
+    // The buttons (creating the recipe included) wait for the new picture's id.
     setUploading(false, 1);
-    setPhotoButtonsEnabled(true);
     setStatusText(tr("Photo Uploaded"));
     getPictureIdService->send(QStringLiteral("picture_id"));
 }
@@ -112,6 +115,7 @@ void CreateRecipeView::upload_failedHandler()
 
 void CreateRecipeView::getPictureIdService_resultHandler(const Reply &reply)
 {
+    setPhotoButtonsEnabled(true);
     const ReplyNode picture = reply.root(u"picture");
     if (!picture)
         return;
@@ -122,6 +126,9 @@ void CreateRecipeView::getPictureIdService_resultHandler(const Reply &reply)
 
 void CreateRecipeView::createRecipeButton_clickHandler()
 {
+    // A running upload is waited for, and one recipe is made per press.
+    if (!m_photoButtonsEnabled || Settle::busy(createRecipeService))
+        return;
     UserVO *user = kuveroModelLocator->currentUser();
     createRecipeService->send(
         QStringLiteral("create_recipe"),
@@ -164,7 +171,7 @@ void CreateRecipeView::createRecipeService_faultHandler()
 
 void CreateRecipeView::createRecipePageBackButton_clickHandler()
 {
-    viewStack()->popView();
+    pop();
 }
 
 void CreateRecipeView::setStatusText(const QString &text)

@@ -140,6 +140,7 @@ ViewFrame {
             ButtonSkin {
                 objectName: "createRecipeButton"
                 text: qsTr("Cipta Kuvero")
+                enabled: screen.view.photoButtonsEnabled
                 onClicked: screen.view.createRecipeButton_clickHandler()
             }
         }

@@ -1,4 +1,5 @@
 #include "views/EditRecipe1.h"
+#include "platform/Settle.h"
 
 #include "components/AlertPopUp.h"
 #include "views/OwnRecipe.h"
@@ -41,6 +42,8 @@ void EditRecipe1::setDescriptionTA(const QString &text)
 
 void EditRecipe1::saveRecipeButton_clickHandler()
 {
+    if (Settle::busy(updateRecipeService))
+        return;
     KuveroesVO *record = OwnRecipe::current(kuveroModelLocator);
     if (!record || record != m_record) {
         (new AlertPopUp)->show(OwnRecipe::refusal());
@@ -85,10 +88,10 @@ void EditRecipe1::updateRecipeService_faultHandler()
 
 void EditRecipe1::editdetailsButton_clickHandler()
 {
-    viewStack()->pushView(QStringLiteral("EditRecipe2"));
+    push(QStringLiteral("EditRecipe2"));
 }
 
 void EditRecipe1::createRecipePageBackButton_clickHandler()
 {
-    viewStack()->popView();
+    pop();
 }

@@ -27,5 +27,5 @@ void EditRecipe2::lineTapped(RecipeLines::Kind kind, int index)
 
 void EditRecipe2::editPage2BackButton_clickHandler()
 {
-    viewStack()->popView();
+    pop();
 }

@@ -49,5 +49,5 @@ void EmailComposeView::sendEmailButton_clickHandler()
 
 void EmailComposeView::faqViewBackButton_clickHandler()
 {
-    viewStack()->popView();
+    pop();
 }

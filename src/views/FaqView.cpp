@@ -7,10 +7,10 @@ FaqView::FaqView(QObject *parent)
 
 void FaqView::faqViewBackButton_clickHandler()
 {
-    viewStack()->popToFirstView();
+    popToFirst();
 }
 
 void FaqView::supportLink_clickHandler()
 {
-    viewStack()->pushView(QStringLiteral("EmailSupportView"));
+    push(QStringLiteral("EmailSupportView"));
 }

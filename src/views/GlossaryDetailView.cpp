@@ -33,7 +33,7 @@ void GlossaryDetailView::creationComplete()
 
 void GlossaryDetailView::glossaryDetailPageBackButton_clickHandler()
 {
-    viewStack()->popView();
+    pop();
 }
 
 QDate GlossaryDetailView::readServiceDate(const QString &text)

@@ -1,4 +1,5 @@
 #include "views/GlossaryPaginationItemRenderer.h"
+#include "platform/Settle.h"
 
 #include "platform/ViewStack.h"
 #include "service/RecordMapping.h"
@@ -34,6 +35,8 @@ bool GlossaryPaginationItemRenderer::selected() const
 
 void GlossaryPaginationItemRenderer::pagesLabel_clickHandler()
 {
+    if (Settle::busy(getRecipesByPageNumber))
+        return;
     if (m_pagesLabel.isEmpty())
         return;
     m_currentPageNumber = kuveroModelLocator->glossaryPageNumber();

@@ -1,4 +1,5 @@
 #include "views/GlossaryView.h"
+#include "platform/Settle.h"
 
 #include <QtMath>
 
@@ -49,11 +50,13 @@ void GlossaryView::glossaryDisplayList_changeHandler()
     if (m_selectedIndex < 0)
         return;
     kuveroModelLocator->setGlossaryListIndex(m_selectedIndex);
-    viewStack()->pushView(QStringLiteral("GlossaryDetailView"));
+    push(QStringLiteral("GlossaryDetailView"));
 }
 
 void GlossaryView::first_clickHandler()
 {
+    if (Settle::busy(getNextGlossaries))
+        return;
     if (kuveroModelLocator->glossaryPageNumber() == 1)
         return;
     showBusy();
@@ -64,6 +67,8 @@ void GlossaryView::first_clickHandler()
 
 void GlossaryView::bk_clickHandler()
 {
+    if (Settle::busy(getNextGlossaries))
+        return;
     if (kuveroModelLocator->glossaryPageNumber() == 1)
         return;
     stepBack();
@@ -71,6 +76,8 @@ void GlossaryView::bk_clickHandler()
 
 void GlossaryView::nxt_clickHandler()
 {
+    if (Settle::busy(getNextGlossaries))
+        return;
     if (kuveroModelLocator->glossaryPageNumber() == kuveroModelLocator->glossaryPagination())
         return;
     stepForward();
@@ -78,6 +85,8 @@ void GlossaryView::nxt_clickHandler()
 
 void GlossaryView::last_clickHandler()
 {
+    if (Settle::busy(getNextGlossaries))
+        return;
     if (kuveroModelLocator->glossaryPageNumber() == kuveroModelLocator->glossaryPagination())
         return;
     showBusy();
@@ -126,7 +135,7 @@ void GlossaryView::swipe_handler(qreal dx, qreal dy)
 
 void GlossaryView::glossaryPageBackButton_clickHandler()
 {
-    viewStack()->popToFirstView();
+    popToFirst();
 }
 
 void GlossaryView::serviceCall()

@@ -18,11 +18,11 @@ void LatestKuveroView::list_clickHandler(int index)
             return;
         }
         kuveroModelLocator->setLatestKuvereArrayIndex(index);
-        viewStack()->pushView(QStringLiteral("LatestRecipeDetailView"));
+        push(QStringLiteral("LatestRecipeDetailView"));
     });
 }
 
 void LatestKuveroView::latestKuveroPageBackButton_clickHandler()
 {
-    viewStack()->popView();
+    pop();
 }

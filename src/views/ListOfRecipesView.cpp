@@ -9,7 +9,7 @@ ListOfRecipesView::ListOfRecipesView(QObject *parent)
 
 void ListOfRecipesView::listOfKuveroPageBackButton_clickHandler()
 {
-    viewStack()->popToFirstView();
+    popToFirst();
 }
 
 void ListOfRecipesView::openRecipe(int index)
@@ -19,5 +19,5 @@ void ListOfRecipesView::openRecipe(int index)
         (new AlertPopUp)->show(tr("Please Select a Recipe!"));
         return;
     }
-    viewStack()->pushView(QStringLiteral("ListOfKuveroDetailView"));
+    push(QStringLiteral("ListOfKuveroDetailView"));
 }

@@ -1,4 +1,5 @@
 #include "views/LoginPageView.h"
+#include "platform/Settle.h"
 
 #include "app/Density.h"
 #include "common/MyKuveroUrlConstant.h"
@@ -60,6 +61,8 @@ bool LoginPageView::passwordValidator() const
 
 void LoginPageView::appLogin_clickHandler()
 {
+    if (Settle::busy(verifyUserService))
+        return;
     if (!userNameValidator()) {
         setFaultLabel(tr("Please enter Username"));
         return;
@@ -95,7 +98,7 @@ void LoginPageView::verifyUserService_resultHandler(const Reply &reply)
     UserVO *record = RecordMapping::serviceUserFromElement(user);
     SavedLogin::write(Platform::settings(), user.text(u"email"), user.text(u"id"), user.text(u"login"));
     kuveroModelLocator->setCurrentUser(record);
-    viewStack()->pushView(QStringLiteral("LoginUserView"));
+    push(QStringLiteral("LoginUserView"));
 }
 
 void LoginPageView::verifyUserService_faultHandler()
@@ -108,11 +111,13 @@ void LoginPageView::verifyUserService_faultHandler()
 
 void LoginPageView::registerButton_clickHandler()
 {
-    viewStack()->pushView(QStringLiteral("RegisterNewUserView"));
+    push(QStringLiteral("RegisterNewUserView"));
 }
 
 void LoginPageView::facebookLoginButton_clickHandler()
 {
+    if (Settle::busy(fbConnectService))
+        return;
     SocialClient *client = Platform::socialClient();
     if (!client)
         return;
@@ -175,7 +180,7 @@ void LoginPageView::fbConnectService_resultHandler(const Reply &reply)
     UserVO *record = RecordMapping::socialUserFromElement(user);
     SavedLogin::write(Platform::settings(), user.text(u"email"), user.text(u"user_id"), user.text(u"login"));
     kuveroModelLocator->setCurrentUser(record);
-    viewStack()->pushView(QStringLiteral("LoginUserView"));
+    push(QStringLiteral("LoginUserView"));
 }
 
 void LoginPageView::fbConnectService_faultHandler()
@@ -187,5 +192,5 @@ void LoginPageView::fbConnectService_faultHandler()
 void LoginPageView::loginPageBackButton_clickHandler()
 {
     disposeWebView();
-    viewStack()->popToFirstView();
+    popToFirst();
 }

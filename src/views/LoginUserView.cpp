@@ -55,7 +55,7 @@ void LoginUserView::userRecipes_clickHandler(int index)
         if (index < 0 || index >= kuveroModelLocator->kuveresArray()->count())
             return;
         kuveroModelLocator->setUserRecipesArrayIndex(index);
-        viewStack()->pushView(QStringLiteral("UserRecipeDetailView"));
+        push(QStringLiteral("UserRecipeDetailView"));
     });
 }
 
@@ -66,7 +66,7 @@ void LoginUserView::list_clickHandler(int index)
 
 void LoginUserView::createRecipeButton_clickHandler()
 {
-    viewStack()->pushView(QStringLiteral("CreateRecipeView"));
+    push(QStringLiteral("CreateRecipeView"));
 }
 
 void LoginUserView::logoutButton_clickHandler()
@@ -77,7 +77,7 @@ void LoginUserView::logoutButton_clickHandler()
         client->logout(this, [](const QVariantMap &, const QVariant &) {}, signOutRedirect());
     }
     // Home at once: the sign-out at the network finishes on its own.
-    viewStack()->popToFirstView();
+    popToFirst();
 }
 
 QString LoginUserView::signOutRedirect()

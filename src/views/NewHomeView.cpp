@@ -64,19 +64,19 @@ void NewHomeView::searchTI_keyDownHandler(int keyCode)
 void NewHomeView::btLogin_clickHandler()
 {
     if (m_btLoginLabel == signedOutLabel())
-        viewStack()->pushView(QStringLiteral("LoginPageView"));
+        push(QStringLiteral("LoginPageView"));
     else
-        viewStack()->pushView(QStringLiteral("LoginUserView"));
+        push(QStringLiteral("LoginUserView"));
 }
 
 void NewHomeView::latestKuveroButton_clickHandler()
 {
     showBusy();
-    viewStack()->pushView(QStringLiteral("LatestKuveroView"));
+    push(QStringLiteral("LatestKuveroView"));
 }
 
 void NewHomeView::allKuveroButton_clickHandler()
 {
     showBusy();
-    viewStack()->pushView(QStringLiteral("ListOfRecipesView"));
+    push(QStringLiteral("ListOfRecipesView"));
 }

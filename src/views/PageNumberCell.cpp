@@ -1,4 +1,5 @@
 #include "views/PageNumberCell.h"
+#include "platform/Settle.h"
 
 #include "components/AlertPopUp.h"
 #include "views/View.h"
@@ -32,6 +33,8 @@ bool PageNumberCell::isCurrent() const
 
 void PageNumberCell::pagesLabel_clickHandler()
 {
+    if (Settle::busy(getRecipesByPageNumber))
+        return;
     if (m_pagesLabel.isEmpty())
         return;
     m_tappedOn = m_viewStack ? m_viewStack->activeView() : nullptr;

@@ -1,4 +1,5 @@
 #include "views/PagedRecipeView.h"
+#include "platform/Settle.h"
 
 #include "components/AlertPopUp.h"
 
@@ -52,6 +53,8 @@ void PagedRecipeView::swipeLeft_handler()
 
 void PagedRecipeView::move(bool acts, int page, int direction)
 {
+    if (Settle::busy(getNextRecipes))
+        return;
     if (!acts)
         return;
     m_transitionDirection = direction;

@@ -168,10 +168,10 @@ void RecipeDetailView::kuveroDetailPageBackButton_clickHandler()
     if (m_facebookWebView) {
         delete m_facebookWebView.data();
         emit facebookWebViewChanged();
-        viewStack()->popView();
+        pop();
         return;
     }
-    viewStack()->popView();
+    pop();
     if (m_variant.resetIndexOnBack)
         (kuveroModelLocator->*m_variant.resetIndexOnBack)(-1);
 }

@@ -64,11 +64,11 @@ void RecipesByUserView::list_clickHandler(int index)
         // frees the copy once it is on top again.
         KuveroesVO *shown = record->clone(this);
         m_handedOut.append(shown);
-        viewStack()->pushView(QStringLiteral("LatestRecipeDetailView"), QVariant::fromValue<QObject *>(shown));
+        push(QStringLiteral("LatestRecipeDetailView"), QVariant::fromValue<QObject *>(shown));
     });
 }
 
 void RecipesByUserView::latestKuveroPageBackButton_clickHandler()
 {
-    viewStack()->popView();
+    pop();
 }

@@ -1,4 +1,5 @@
 #include "views/RegisterNewUserView.h"
+#include "platform/Settle.h"
 
 #include "components/AlertPopUp.h"
 #include "components/BirthdayCallout.h"
@@ -75,6 +76,8 @@ QString RegisterNewUserView::firstFailure() const
 
 void RegisterNewUserView::signUpButton_clickHandler()
 {
+    if (Settle::busy(registerUserService))
+        return;
     setFaultLabel(QString());
     const QString failure = firstFailure();
     if (!failure.isEmpty()) {
@@ -116,7 +119,7 @@ void RegisterNewUserView::registerUserService_faultHandler()
 
 void RegisterNewUserView::registerUserPageBackButton_clickHandler()
 {
-    viewStack()->popView();
+    pop();
 }
 
 void RegisterNewUserView::calloutTI_focusInHandler()

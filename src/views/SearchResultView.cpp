@@ -16,7 +16,7 @@ void SearchResultView::creationComplete()
 void SearchResultView::latestKuveroPageBackButton_clickHandler()
 {
     kuveroModelLocator->setSearchRecipePageNumber(1);
-    viewStack()->popView();
+    pop();
 }
 
 void SearchResultView::openRecipe(int index)
@@ -27,5 +27,5 @@ void SearchResultView::openRecipe(int index)
         return;
     }
     kuveroModelLocator->setSearchRecipeArrayIndex(index);
-    viewStack()->pushView(QStringLiteral("SearchedRecipeDetailView"));
+    push(QStringLiteral("SearchedRecipeDetailView"));
 }

@@ -54,7 +54,7 @@ void UserRecipeDetailView::editRecipeButton_clickHandler()
 {
     if (!editLinksVisible())
         return;
-    viewStack()->pushView(QStringLiteral("EditRecipe1"));
+    push(QStringLiteral("EditRecipe1"));
 }
 
 void UserRecipeDetailView::deleteRecipeButton_clickHandler()

@@ -13,24 +13,40 @@ void View::attach(ViewStack *stack, const QString &kind, const QVariant &data)
     m_data = data;
 }
 
+bool View::push(const QString &kind, const QVariant &data, ViewStack::Transition transition)
+{
+    return m_viewStack && m_viewStack->pushViewFrom(this, kind, data, transition);
+}
+
+bool View::pop(ViewStack::Transition transition)
+{
+    return m_viewStack && m_viewStack->popViewFrom(this, transition);
+}
+
+void View::popToFirst()
+{
+    if (isOnTop())
+        m_viewStack->popToFirstView();
+}
+
 void View::homeButton_clickHandler()
 {
-    m_viewStack->popToFirstView();
+    popToFirst();
 }
 
 void View::categoriesButton_clickHandler()
 {
-    m_viewStack->pushView(QStringLiteral("CategoriesView"));
+    push(QStringLiteral("CategoriesView"));
 }
 
 void View::glossaryButton_clickHandler()
 {
-    m_viewStack->pushView(QStringLiteral("GlossaryView"));
+    push(QStringLiteral("GlossaryView"));
 }
 
 void View::faqButton_clickHandler()
 {
-    m_viewStack->pushView(QStringLiteral("FaqView"));
+    push(QStringLiteral("FaqView"));
 }
 
 void View::showBusy()

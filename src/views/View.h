@@ -42,6 +42,14 @@ public:
     virtual void creationComplete() {}
     virtual void viewActivate() {}
 
+    // This screen's own navigation: does nothing once the screen is no longer
+    // on top (a second tap, or a reply that arrives after the user moved on).
+    bool push(const QString &kind, const QVariant &data = {},
+              ViewStack::Transition transition = ViewStack::NoTransition);
+    bool pop(ViewStack::Transition transition = ViewStack::NoTransition);
+    void popToFirst();
+    bool isOnTop() const { return m_viewStack && m_viewStack->activeView() == this; }
+
     // Bottom bar.
     Q_INVOKABLE void homeButton_clickHandler();
     Q_INVOKABLE void categoriesButton_clickHandler();
