@@ -67,6 +67,16 @@ QQuickItem *Automation::find(const QString &name) const
     return m_window ? findVisibleItem(m_window->contentItem(), name) : nullptr;
 }
 
+bool Automation::settled() const
+{
+    // The top screen is drawn in its place and nothing slides.
+    ViewStack *stack = ViewStack::application();
+    if (!stack || stack->transitionRunning() || stack->kinds().isEmpty())
+        return false;
+    QQuickItem *top = find(stack->kinds().constLast());
+    return top && qFuzzyIsNull(top->mapToScene(QPointF(0, 0)).x());
+}
+
 void Automation::click(QQuickItem *item)
 {
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -122,6 +132,7 @@ QJsonObject Automation::handle(const QJsonObject &command)
         ok.insert(QStringLiteral("stack"), kinds);
         ok.insert(QStringLiteral("popups"), popups);
         ok.insert(QStringLiteral("webViews"), stack ? stack->webViews()->count() : 0);
+        ok.insert(QStringLiteral("settled"), settled());
         return ok;
     }
     if (cmd == QLatin1String("shot")) {

@@ -26,6 +26,7 @@ public:
 private:
     QJsonObject handle(const QJsonObject &command);
     QQuickItem *find(const QString &name) const;
+    bool settled() const;
     void click(QQuickItem *item);
     void typeText(QQuickItem *item, const QString &text);
     void pressKey(QQuickItem *item, int key);

@@ -52,8 +52,14 @@ void AlertPopUp::setNavigator(ViewStack *stack)
 void AlertPopUp::button1_clickHandler()
 {
     setNavigator(ViewStack::application());
-    // It moves the screen it was opened over, and nothing once another is on top.
-    if (m_navigator) {
+    // On the application's stack it moves the screen it was opened over, and
+    // nothing once another one is on top.
+    if (m_navigator && m_navigator != ViewStack::application()) {
+        if (m_navClose == QLatin1String("close"))
+            m_navigator->popView();
+        else if (m_navClose == QLatin1String("pushForward"))
+            m_navigator->pushView(QStringLiteral("CreateRecipePage2"));
+    } else if (m_navigator) {
         if (m_navClose == QLatin1String("close"))
             m_navigator->popViewFrom(m_activeView);
         else if (m_navClose == QLatin1String("pushForward"))

@@ -205,6 +205,9 @@ private slots:
         QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
         QCOMPARE(view->statusText(), QStringLiteral("Uploading..."));
         QVERIFY(!view->photoButtonsEnabled());
+        // Creating the recipe waits for the upload: a press now sends nothing.
+        fill(view);
+        view->createRecipeButton_clickHandler();
 
         const FakeService::Request upload = h.service.requests().value(0);
         QCOMPARE(upload.method, QByteArray("POST"));
@@ -218,10 +221,11 @@ private slots:
         h.service.setHolding(false);
         h.service.releaseAll();
         QVERIFY(h.waitFor([&] { return view->statusText() == QStringLiteral("Photo Uploaded"); }));
-        QVERIFY(view->photoButtonsEnabled());
         QVERIFY(!view->uploading());
         QVERIFY(h.waitFor([&] { return view->uploadedPictureId() == QStringLiteral("555"); }));
+        QVERIFY(view->photoButtonsEnabled()); // back once the picture's id is known
         QCOMPARE(h.service.targets().value(1), QByteArray("picture_id"));
+        QVERIFY(h.service.targets("create_recipe").isEmpty());
 
         fill(view);
         view->createRecipeButton_clickHandler();

@@ -386,37 +386,35 @@ private slots:
         QVERIFY(h.popupMessages().isEmpty());
     }
 
-    // Two moves before the first reply: the newest one decides the page on
-    // show, and it is never mixed with the other's rows.
-    void twoMovesBeforeAReply_data()
+    // A second press of next before the first page has come: the move acts
+    // once, and the page on show is the one asked for.
+    void secondMoveBeforeTheReplyIsIgnored_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("newestFirst");
-        for (const QString &kind : kinds()) {
-            QTest::addRow("%s in order", qPrintable(kind)) << kind << false;
-            QTest::addRow("%s newest first", qPrintable(kind)) << kind << true;
-        }
+        for (const QString &kind : kinds())
+            QTest::addRow("%s", qPrintable(kind)) << kind;
     }
-    void twoMovesBeforeAReply()
+    void secondMoveBeforeTheReplyIsIgnored()
     {
         QFETCH(QString, kind);
-        QFETCH(bool, newestFirst);
         AppHarness h;
         scriptPages(h, kind, 5);
         h.service.setHolding(true);
         PagedRecipeView *view = open(h, kind, 1, 5);
         view->nxt_clickHandler();
         view->nxt_clickHandler();
-        QVERIFY(h.waitFor([&] { return h.service.heldCount() == 2; }));
-        const bool firstHeldIsOlder = h.service.held().at(0).target.endsWith("page=2");
-        h.service.release(firstHeldIsOlder == newestFirst ? 1 : 0);
-        QTest::qWait(100);
+        view->last_clickHandler();
+        view->swipeLeft_handler();
+        QVERIFY(h.waitFor([&] { return h.service.heldCount() == 1; }));
+        QTest::qWait(50);
+        QCOMPARE(h.service.heldCount(), 1);
+        QCOMPARE(view->pageNumber(), 2);
         h.service.releaseAll();
         QVERIFY(h.waitFor([&] { return h.kinds().size() == 3; }));
         QTest::qWait(100);
         QCOMPARE(h.kinds().size(), 3);
-        QCOMPARE(h.top<PagedRecipeView>()->pageNumber(), 3);
-        QCOMPARE(ids(h.top<PagedRecipeView>()->recipes()), (QList<int>{300, 301}));
+        QCOMPARE(h.top<PagedRecipeView>()->pageNumber(), 2);
+        QCOMPARE(ids(h.top<PagedRecipeView>()->recipes()), (QList<int>{200, 201}));
     }
 
     // A kept-alive catalogue screen that is covered when its page arrives

@@ -199,7 +199,9 @@ bool E2eHarness::waitForTop(const QString &kind, int timeoutMs)
 
 bool E2eHarness::waitForControl(const QString &name, int timeoutMs)
 {
-    return waitFor([&] { return find(name).value("found").toBool(); }, timeoutMs);
+    // A tap goes where the user would put it: on a screen that has stopped sliding.
+    return waitFor([&] { return state().value("settled").toBool() && find(name).value("found").toBool(); },
+                   timeoutMs);
 }
 
 bool E2eHarness::click(const QString &name)

@@ -214,9 +214,9 @@ private slots:
         QCOMPARE(h.kinds(), (QStringList{"NewHomeView", "GlossaryView"}));
     }
 
-    // Two quick presses of next: the page asked last is the page number, and
-    // the reply that arrives last decides the entries.
-    void repliesInTheOrderTheyArrive()
+    // Two quick presses of next: the second is ignored until the first page
+    // has come, so one page is asked for and shown.
+    void secondPressBeforeTheReplyIsIgnored()
     {
         AppHarness h;
         scriptPages(h, 5);
@@ -225,15 +225,14 @@ private slots:
         h.service.setHolding(true);
         view->nxt_clickHandler();
         view->nxt_clickHandler();
-        QVERIFY(h.service.waitForRequests(2));
-        QCOMPARE(h.locator()->glossaryPageNumber(), 3);
-        const int page3 = h.service.held().at(0).target.endsWith("=3") ? 0 : 1;
-        h.service.release(page3);
-        QVERIFY(h.waitFor([&] { return firstIdShown(h) == firstIdOf(3); }));
-        h.service.release(0);
+        view->last_clickHandler();
+        QVERIFY(h.service.waitForRequests(1));
+        QTest::qWait(50);
+        QCOMPARE(h.service.heldCount(), 1);
+        QCOMPARE(h.locator()->glossaryPageNumber(), 2);
+        h.service.releaseAll();
         QVERIFY(h.waitFor([&] { return firstIdShown(h) == firstIdOf(2); }));
-        QCOMPARE(h.locator()->glossaryList()->count(), 3);
-        QCOMPARE(h.locator()->glossaryPageNumber(), 3);
+        QCOMPARE(h.locator()->glossaryPageNumber(), 2);
     }
 
     void pageCells_data()
