@@ -37,6 +37,11 @@ Automation::Automation(QQuickWindow *window, QObject *parent)
     , m_window(window)
     , m_server(new QTcpServer(this))
 {
+    // A screen counts as settled once a frame has shown it laid out.
+    if (ViewStack *stack = ViewStack::application())
+        connect(stack, &ViewStack::activeViewChanged, this, [this] { m_drawnSinceChange = false; });
+    if (window)
+        connect(window, &QQuickWindow::frameSwapped, this, [this] { m_drawnSinceChange = true; }, Qt::QueuedConnection);
     connect(m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = m_server->nextPendingConnection()) {
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -71,7 +76,7 @@ bool Automation::settled() const
 {
     // The top screen is drawn in its place and nothing slides.
     ViewStack *stack = ViewStack::application();
-    if (!stack || stack->transitionRunning() || stack->kinds().isEmpty())
+    if (!stack || !m_drawnSinceChange || stack->transitionRunning() || stack->kinds().isEmpty())
         return false;
     QQuickItem *top = find(stack->kinds().constLast());
     return top && qFuzzyIsNull(top->mapToScene(QPointF(0, 0)).x());
@@ -79,6 +84,12 @@ bool Automation::settled() const
 
 void Automation::click(QQuickItem *item)
 {
+    // Where the item is drawn: positioners lay their rows out when polished.
+    QList<QQuickItem *> chain;
+    for (QQuickItem *up = item; up; up = up->parentItem())
+        chain.prepend(up);
+    for (QQuickItem *up : std::as_const(chain))
+        up->ensurePolished();
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     const QPointF global = m_window->mapToGlobal(centre.toPoint());
     static ulong timestamp = 1000;

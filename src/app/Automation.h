@@ -33,4 +33,5 @@ private:
 
     QPointer<QQuickWindow> m_window;
     QTcpServer *m_server;
+    bool m_drawnSinceChange = true;
 };
