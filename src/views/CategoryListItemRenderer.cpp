@@ -1,7 +1,7 @@
 #include "views/CategoryListItemRenderer.h"
-#include "platform/Settle.h"
 
 #include "model/KuveroModelLocator.h"
+#include "platform/Settle.h"
 #include "platform/ViewStack.h"
 #include "views/RecipeSearch.h"
 #include "views/View.h"

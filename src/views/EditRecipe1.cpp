@@ -1,7 +1,7 @@
 #include "views/EditRecipe1.h"
-#include "platform/Settle.h"
 
 #include "components/AlertPopUp.h"
+#include "platform/Settle.h"
 #include "views/OwnRecipe.h"
 #include "vo/CreateRecipeVO.h"
 #include "vo/KuveroesVO.h"

@@ -1,6 +1,6 @@
 #include "views/GlossaryPaginationItemRenderer.h"
-#include "platform/Settle.h"
 
+#include "platform/Settle.h"
 #include "platform/ViewStack.h"
 #include "service/RecordMapping.h"
 

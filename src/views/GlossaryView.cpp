@@ -1,9 +1,9 @@
 #include "views/GlossaryView.h"
-#include "platform/Settle.h"
 
 #include <QtMath>
 
 #include "components/AlertPopUp.h"
+#include "platform/Settle.h"
 #include "service/RecordMapping.h"
 
 GlossaryView::GlossaryView(QObject *parent)

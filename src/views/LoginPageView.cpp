@@ -1,5 +1,4 @@
 #include "views/LoginPageView.h"
-#include "platform/Settle.h"
 
 #include "app/Density.h"
 #include "common/MyKuveroUrlConstant.h"
@@ -7,6 +6,7 @@
 #include "components/TextInputHint.h"
 #include "model/SavedLogin.h"
 #include "platform/Platform.h"
+#include "platform/Settle.h"
 #include "platform/SocialClient.h"
 #include "platform/SocialWebView.h"
 #include "service/RecordMapping.h"

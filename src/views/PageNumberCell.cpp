@@ -1,7 +1,7 @@
 #include "views/PageNumberCell.h"
-#include "platform/Settle.h"
 
 #include "components/AlertPopUp.h"
+#include "platform/Settle.h"
 #include "views/View.h"
 
 PageNumberCell::PageNumberCell(RecipePages::Kind kind, QObject *parent)

@@ -1,7 +1,7 @@
 #include "views/PagedRecipeView.h"
-#include "platform/Settle.h"
 
 #include "components/AlertPopUp.h"
+#include "platform/Settle.h"
 
 PagedRecipeView::PagedRecipeView(RecipePages::Kind kind, QObject *parent)
     : View(parent)

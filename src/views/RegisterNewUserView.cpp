@@ -1,9 +1,9 @@
 #include "views/RegisterNewUserView.h"
-#include "platform/Settle.h"
 
 #include "components/AlertPopUp.h"
 #include "components/BirthdayCallout.h"
 #include "components/TextInputHint.h"
+#include "platform/Settle.h"
 #include "service/ServiceRequest.h"
 
 namespace {

@@ -95,6 +95,29 @@ private slots:
         QCOMPARE(page->faultLabel(), QStringLiteral("Please Enter Password"));
     }
 
+    // Pressed again (button, then Enter on the password) before the reply:
+    // one verify_user, one user home.
+    void signInActsOncePerReply()
+    {
+        AppHarness h;
+        h.service.replyXml("verify_user", kServiceUser);
+        h.service.setHolding(true);
+        LoginPageView *page = openLoginPage(h);
+        type(page->userNameTextInput(), QStringLiteral("siti"));
+        type(page->passwordTextInput(), QStringLiteral("rahsia"));
+        page->appLogin_clickHandler();
+        page->appLogin_clickHandler();
+        QVERIFY(h.service.waitForRequests(1));
+        QTest::qWait(50);
+        QCOMPARE(h.service.targets("verify_user").size(), 1);
+        h.service.setHolding(false);
+        h.service.releaseAll();
+        QVERIFY(h.waitFor([&] { return h.kinds().size() == 3; }));
+        QTest::qWait(50);
+        h.settle();
+        QCOMPARE(h.kinds(), (QStringList{"NewHomeView", "LoginPageView", "LoginUserView"}));
+    }
+
     void serviceSignIn()
     {
         AppHarness h;

@@ -5,6 +5,7 @@
 #include "AppHarness.h"
 #include "UiHarness.h"
 #include "common/MyKuveroUrlConstant.h"
+#include "views/PagedRecipeView.h"
 #include "vo/GlossaryVO.h"
 #include "vo/KuveroesVO.h"
 
@@ -175,6 +176,38 @@ private slots:
         for (int shown : shownCounts(ui.find(kind), list))
             QCOMPARE(shown, rows);
         QVERIFY2(ui.qmlWarnings().isEmpty(), qPrintable(ui.qmlWarnings().join(QLatin1Char('\n'))));
+    }
+
+    // The user pages on before the start-up catalogue has come: the late reply
+    // fills the first page's list, never the page the user is on.
+    void lateCatalogueReplyLeavesALaterPage()
+    {
+        AppHarness h;
+        h.service.replyXml("fetch_recipes", Xml::recipes(4, 1, 3));
+        h.service.replyXml("fetch_recipes?page=2", Xml::recipes(2, 200));
+        h.service.replyXml("fetch_glossaries", Xml::glossaries(1));
+        h.service.setHolding(true);
+        h.startUp();
+        QTRY_COMPARE(h.service.heldCount(), 3);
+        h.push<PagedRecipeView>(QStringLiteral("ListOfRecipesView"))->nxt_clickHandler();
+        QTRY_COMPARE(h.service.heldCount(), 4);
+        int page2 = -1;
+        for (int i = 0; i < h.service.heldCount(); ++i) {
+            if (h.service.held().at(i).target.endsWith("page=2"))
+                page2 = i;
+        }
+        QVERIFY(page2 >= 0);
+        h.service.release(page2);
+        QVERIFY(h.waitFor([&] { return h.kinds().size() == 3; }));
+        ObservableList *shown = h.locator()->listOfKuveresArray();
+        QCOMPARE(shown->count(), 2);
+        h.service.setHolding(false);
+        h.service.releaseAll();
+        QVERIFY(h.waitFor([&] { return h.locator()->pagination() == 3; }));
+        QTRY_COMPARE(h.locator()->latestKuveresArray()->count(), 4);
+        QCOMPARE(h.locator()->listOfKuveresArray(), shown);
+        QCOMPARE(shown->count(), 2);
+        QCOMPARE(h.locator()->paginationArray()->count(), 3);
     }
 
     void eachFaultShowsItsOwnPopUp_data()

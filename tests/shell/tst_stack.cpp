@@ -151,6 +151,23 @@ private slots:
         QCOMPARE(h.kinds(), QStringList{QStringLiteral("NewHomeView")});
     }
 
+    // A screen moves the stack only while it is on top: a back press or a
+    // reply that reaches a covered screen pops or pushes nothing.
+    void aCoveredScreenMovesNothing()
+    {
+        AppHarness h;
+        h.stack()->pushView(QStringLiteral("ProbeKeptView"));
+        View *kept = h.top();
+        h.stack()->pushView(QStringLiteral("FaqView"));
+        QVERIFY(!kept->pop());
+        QVERIFY(!kept->push(QStringLiteral("GlossaryView")));
+        kept->homeButton_clickHandler();
+        kept->categoriesButton_clickHandler();
+        QCOMPARE(h.kinds(), (QStringList{"NewHomeView", "ProbeKeptView", "FaqView"}));
+        QVERIFY(h.top()->pop());
+        QCOMPARE(h.kinds(), (QStringList{"NewHomeView", "ProbeKeptView"}));
+    }
+
     void homeButtonReturnsToAFreshHomeScreen()
     {
         AppHarness h;
