@@ -57,6 +57,18 @@ class TapsTest : public QObject
         tap(ui, at);
     }
 
+    // Against a slow service: the second tap sends nothing; then the reply comes.
+    static void doubleTapSendsOnce(UiHarness &ui, const QString &button)
+    {
+        ui.service.setHolding(true);
+        doubleTap(ui, ui.find(button));
+        QVERIFY(ui.waitFor([&] { return ui.service.heldCount() == 1; }));
+        QTest::qWait(100);
+        QCOMPARE(ui.service.heldCount(), 1);
+        ui.service.setHolding(false);
+        ui.service.releaseAll();
+    }
+
     // The screen on top drawn in place, nothing sliding.
     static void settle(UiHarness &ui)
     {
@@ -232,13 +244,7 @@ private slots:
             form->property(qPrintable(fields.at(i))).value<TextInputHint *>()->setText(values.at(i));
         QMetaObject::invokeMethod(form, "chooseDate", Q_ARG(int, 1990), Q_ARG(int, 1), Q_ARG(int, 1));
         ui.service.replyXml("save_user", "<user><id>9</id></user>");
-        ui.service.setHolding(true);
-        doubleTap(ui, ui.find(QStringLiteral("signUpButton")));
-        QVERIFY(ui.waitFor([&] { return ui.service.heldCount() == 1; }));
-        QTest::qWait(100);
-        QCOMPARE(ui.service.heldCount(), 1);
-        ui.service.setHolding(false);
-        ui.service.releaseAll();
+        doubleTapSendsOnce(ui, QStringLiteral("signUpButton"));
         QVERIFY(ui.waitFor([&] { return !ui.popupMessages().isEmpty(); }));
         QTest::qWait(100);
         QCOMPARE(ui.popupMessages(), QStringList{"You have been registered successfully!"});
@@ -252,13 +258,7 @@ private slots:
         auto *login = ui.top();
         login->property("userNameTextInput").value<TextInputHint *>()->setText(QStringLiteral("zaleha"));
         login->property("passwordTextInput").value<TextInputHint *>()->setText(QStringLiteral("sambal77"));
-        ui.service.setHolding(true);
-        doubleTap(ui, ui.find(QStringLiteral("loginButton")));
-        QVERIFY(ui.waitFor([&] { return ui.service.heldCount() == 1; }));
-        QTest::qWait(100);
-        QCOMPARE(ui.service.heldCount(), 1);
-        ui.service.setHolding(false);
-        ui.service.releaseAll();
+        doubleTapSendsOnce(ui, QStringLiteral("loginButton"));
         QVERIFY(ui.waitFor([&] { return ui.kinds().constLast() == QStringLiteral("LoginUserView"); }));
         settle(ui);
         ui.closeAllPopups();
@@ -270,13 +270,7 @@ private slots:
         auto *create = ui.top<CreateRecipeView>();
         create->recipeNameTI()->setText(QStringLiteral("Rendang"));
         ui.service.replyXml("create_recipe", "<recipe><recipe_id>77</recipe_id><name>Rendang</name></recipe>");
-        ui.service.setHolding(true);
-        doubleTap(ui, ui.find(QStringLiteral("createRecipeButton")));
-        QVERIFY(ui.waitFor([&] { return ui.service.heldCount() == 1; }));
-        QTest::qWait(100);
-        QCOMPARE(ui.service.heldCount(), 1);
-        ui.service.setHolding(false);
-        ui.service.releaseAll();
+        doubleTapSendsOnce(ui, QStringLiteral("createRecipeButton"));
         QVERIFY(ui.waitFor([&] { return ui.popupMessages().size() == 1; }));
         doubleTap(ui, ui.find(QStringLiteral("button1")));
         settle(ui);
