@@ -171,7 +171,8 @@ void RecipeDetailView::kuveroDetailPageBackButton_clickHandler()
         pop();
         return;
     }
-    pop();
+    if (!pop())
+        return;
     if (m_variant.resetIndexOnBack)
         (kuveroModelLocator->*m_variant.resetIndexOnBack)(-1);
 }
@@ -179,7 +180,7 @@ void RecipeDetailView::kuveroDetailPageBackButton_clickHandler()
 void RecipeDetailView::emailRecipeButton_clickHandler()
 {
     KuveroesVO *shown = record();
-    if (!shown)
+    if (!shown || !isOnTop())
         return;
     // The e-mail screen gets its own copy of the record: the list may free the
     // original while the e-mail screen is still on the stack. The copy lives
@@ -191,7 +192,7 @@ void RecipeDetailView::emailRecipeButton_clickHandler()
         if (stack->depth() <= entry)
             copy->deleteLater();
     });
-    stack->pushView(QStringLiteral("EmailRecipeView"), QVariant::fromValue(static_cast<QObject *>(copy)));
+    push(QStringLiteral("EmailRecipeView"), QVariant::fromValue(static_cast<QObject *>(copy)));
 }
 
 void RecipeDetailView::fShare_clickHandler()
