@@ -1,4 +1,6 @@
 #include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QMouseEvent>
 #include <QtTest>
 
@@ -276,6 +278,53 @@ private slots:
         settle(ui);
         QCOMPARE(ui.kinds().mid(3), (QStringList{"CreateRecipeView", "CreateRecipePage2"}));
         QCOMPARE(ui.service.targets("create_recipe").size(), 1);
+    }
+
+    // While a photo uploads, "Cipta Kuvero" is disabled with the photo
+    // buttons and a tap on it sends nothing: the recipe gets the new picture.
+    void createWaitsForTheUpload_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(320, 480);
+        QTest::newRow("tablet") << QSize(1280, 800);
+    }
+    void createWaitsForTheUpload()
+    {
+        QFETCH(QSize, size);
+        UiHarness ui(size);
+        startUp(ui);
+        ui.locator()->setCurrentUser(new UserVO);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("nasi.png"));
+        QImage picture(200, 120, QImage::Format_RGB32);
+        picture.fill(QColor("#E8A33D"));
+        QVERIFY(picture.save(path));
+        ui.service.replyXml("xml/attachment/", "<ok/>");
+        ui.service.replyXml("picture_id", "<picture><picture_id>555</picture_id></picture>");
+        ui.service.replyXml("create_recipe", "<recipe><recipe_id>77</recipe_id><name>Nasi</name></recipe>");
+        ui.stack()->pushView(QStringLiteral("CreateRecipeView"));
+        settle(ui);
+        auto *view = ui.top<CreateRecipeView>();
+        view->recipeNameTI()->setText(QStringLiteral("Nasi"));
+        view->attachImageButton_clickHandler();
+        ui.picker.choose(QUrl::fromLocalFile(path));
+        ui.service.setHolding(true);
+        view->uploadImageButton_clickHandler();
+        QVERIFY(ui.waitFor([&] { return ui.service.heldCount() == 1; }));
+        ui.render();
+        QQuickItem *create = ui.find(QStringLiteral("createRecipeButton"));
+        QVERIFY(create);
+        QVERIFY(!create->isEnabled());
+        ui.shot(QStringLiteral("taps"), QStringLiteral("create-while-uploading-%1x%2").arg(size.width()).arg(size.height()));
+        view->createRecipeButton_clickHandler();
+        ui.service.setHolding(false);
+        ui.service.releaseAll();
+        QVERIFY(ui.waitFor([&] { return view->uploadedPictureId() == QStringLiteral("555"); }));
+        QTRY_VERIFY(create->isEnabled());
+        QVERIFY(ui.service.targets("create_recipe").isEmpty());
+        view->createRecipeButton_clickHandler();
+        QVERIFY(ui.waitFor([&] { return ui.service.targets("create_recipe").size() == 1; }));
+        QVERIFY(ui.service.targets("create_recipe").constFirst().contains("picture_id=555"));
     }
 
     // A pop-up keeps the keyboard: Tab stays in it, typing and Enter never
