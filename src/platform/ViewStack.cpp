@@ -267,8 +267,9 @@ bool ViewStack::admitPointer(QEvent *event)
         const quint64 interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
         // The second press of a double tap after the first one changed the
         // stack belongs to the screen the user tapped, not to the new one.
-        const bool secondTap = m_havePress && m_lastPressSerial != m_changeSerial && time >= m_lastPressTime
-                               && time - m_lastPressTime < interval;
+        // (An event without a time cannot be told apart.)
+        const bool secondTap = m_havePress && time != 0 && m_lastPressSerial != m_changeSerial
+                               && time >= m_lastPressTime && time - m_lastPressTime < interval;
         m_pressSwallowed = m_transitionRunning || secondTap;
         if (!m_pressSwallowed) {
             m_havePress = true;

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "UiHarness.h"
+#include "components/AlertWithButton.h"
 #include "views/CreateRecipeView.h"
 #include "views/NewHomeView.h"
 #include "vo/UserVO.h"
@@ -356,6 +357,25 @@ private slots:
         QVERIFY(ui.popupMessages().isEmpty()); // Enter pressed the pop-up's OK
         QVERIFY(ui.service.targets("search_recipe").isEmpty());
         QCOMPARE(ui.kinds(), QStringList{"NewHomeView"});
+
+        // Two buttons: Tab goes from one to the other and back, never beneath.
+        ui.stack()->pushView(QStringLiteral("UserRecipeDetailView"));
+        ui.closeAllPopups();
+        settle(ui);
+        (new AlertWithButton)->show();
+        ui.render();
+        QQuickItem *yes = ui.find(QStringLiteral("btYes"));
+        QQuickItem *no = ui.find(QStringLiteral("btNo"));
+        QVERIFY(yes && no);
+        QSet<QQuickItem *> visited;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(ui.window(), Qt::Key_Tab);
+            QQuickItem *focus = ui.window()->activeFocusItem();
+            QVERIFY(focus == yes || focus == no);
+            visited.insert(focus);
+        }
+        QCOMPARE(visited.size(), 2);
+        ui.closeAllPopups();
     }
 };
 
