@@ -61,5 +61,11 @@ void AlertWithButton::deleteRecipeService_faultHandler()
 {
     if (!isOpen())
         return;
+    // Gone already (deleted from another device, or by an earlier try whose
+    // answer was lost): that is what was asked for.
+    if (deleteRecipeService->faultStatus() == 404) {
+        deleteRecipeService_resultHandler(Reply());
+        return;
+    }
     (new AlertPopUp)->show(tr("Error sending request, Please check your internet connection"));
 }

@@ -3,6 +3,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 
 #include "common/MyKuveroUrlConstant.h"
 #include "service/Network.h"
@@ -58,6 +59,25 @@ QByteArray ServiceRequest::address(const QString &endpoint, const Query &query)
 
 namespace {
 quint64 s_lastSerial = 0;
+
+// The words of a refusal: a plain-text body, at most a few lines long.
+QString refusalOf(QNetworkReply *reply, int status)
+{
+    if (status < 400 || status > 499)
+        return {};
+    const QByteArray type = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray().toLower();
+    if (!type.startsWith("text/plain"))
+        return {};
+    QString text = QString::fromUtf8(reply->read(2048));
+    for (QChar &c : text)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            c = QLatin1Char(' ');
+    text = text.simplified();
+    constexpr int kMaxShown = 300;
+    if (text.size() > kMaxShown)
+        text = text.left(kMaxShown - 1) + QChar(0x2026);
+    return text;
+}
 const char *const kSerial = "serviceRequestSerial";
 } // namespace
 
@@ -89,7 +109,14 @@ void ServiceRequest::finish(QNetworkReply *reply)
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299
         || reply->bytesAvailable() > Network::kMaxReplyBytes) {
         ++s_tally.faults;
+        m_faultStatus = status;
+        m_refusalText = refusalOf(reply, status);
+        const QPointer<ServiceRequest> self(this);
         emit fault();
+        if (self) {
+            m_faultStatus = 0;
+            m_refusalText.clear();
+        }
         return;
     }
     ++s_tally.results;

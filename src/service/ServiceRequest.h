@@ -30,6 +30,11 @@ public:
     // tell a reply to an older send from the reply to the newest one.
     quint64 send(const QString &endpoint, const Query &query = {});
     quint64 replySerial() const { return m_replySerial; }
+    // While fault() runs: the HTTP status of the answer (0 when none came)
+    // and, when the service refused the request (4xx) in a line of plain
+    // text, its words, cleaned for showing; otherwise empty.
+    int faultStatus() const { return m_faultStatus; }
+    QString refusalText() const { return m_refusalText; }
 
     // An empty key with an empty value adds an empty pair ("?&a=1").
     static QByteArray address(const QString &endpoint, const Query &query);
@@ -56,4 +61,6 @@ private:
     QList<QNetworkReply *> m_pending;
     QByteArray m_lastAddress;
     quint64 m_replySerial = 0;
+    int m_faultStatus = 0;
+    QString m_refusalText;
 };

@@ -130,6 +130,7 @@ void CreateRecipeView::createRecipeButton_clickHandler()
     if (!m_photoButtonsEnabled || Settle::busy(createRecipeService))
         return;
     UserVO *user = kuveroModelLocator->currentUser();
+    setFaultLabel(QString());
     createRecipeService->send(
         QStringLiteral("create_recipe"),
         {{QStringLiteral("name"), m_recipeNameTI->text()},
@@ -166,7 +167,20 @@ void CreateRecipeView::createRecipeService_resultHandler(const Reply &reply)
 
 void CreateRecipeView::createRecipeService_faultHandler()
 {
+    // Refused in words: the form stays as typed, with the service's reason.
+    if (const QString words = createRecipeService->refusalText(); !words.isEmpty()) {
+        setFaultLabel(words);
+        return;
+    }
     (new AlertPopUp)->show(tr("Ralat menghantar permintaan, sila semak sambungan internet anda!"));
+}
+
+void CreateRecipeView::setFaultLabel(const QString &text)
+{
+    if (m_faultLabel == text)
+        return;
+    m_faultLabel = text;
+    emit faultLabelChanged();
 }
 
 void CreateRecipeView::createRecipePageBackButton_clickHandler()

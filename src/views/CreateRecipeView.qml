@@ -136,6 +136,18 @@ ViewFrame {
                 font.pixelSize: Density.dp(13)
             }
 
+            Text {
+                objectName: "faultLabel"
+                Accessible.name: text
+                width: parent.width
+                visible: text !== ""
+                text: screen.view.faultLabel
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                color: "#B0201A"
+                font.pixelSize: Density.dp(13)
+            }
+
             Item { width: 1; height: Density.dp(6) }
             ButtonSkin {
                 objectName: "createRecipeButton"

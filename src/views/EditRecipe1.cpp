@@ -50,6 +50,7 @@ void EditRecipe1::saveRecipeButton_clickHandler()
         return;
     }
     m_savedRecord = record;
+    setFaultLabel(QString());
     updateRecipeService->send(QStringLiteral("update_recipe"),
                               {{QStringLiteral("id"), QString::number(record->kuveroId())},
                                {QStringLiteral("name"), m_recipeNameTI->text()},
@@ -83,7 +84,20 @@ void EditRecipe1::updateRecipeService_resultHandler(const Reply &reply)
 
 void EditRecipe1::updateRecipeService_faultHandler()
 {
+    // Refused in words: the form stays as typed, with the service's reason.
+    if (const QString words = updateRecipeService->refusalText(); !words.isEmpty()) {
+        setFaultLabel(words);
+        return;
+    }
     (new AlertPopUp)->show(tr("Error sending request, please check your internet connection!"));
+}
+
+void EditRecipe1::setFaultLabel(const QString &text)
+{
+    if (m_faultLabel == text)
+        return;
+    m_faultLabel = text;
+    emit faultLabelChanged();
 }
 
 void EditRecipe1::editdetailsButton_clickHandler()

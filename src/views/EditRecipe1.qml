@@ -71,6 +71,17 @@ ViewFrame {
                     radius: Density.dp(4)
                 }
             }
+            Text {
+                objectName: "faultLabel"
+                Accessible.name: text
+                width: parent.width
+                visible: text !== ""
+                text: screen.view.faultLabel
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                color: "#B0201A"
+                font.pixelSize: Density.dp(13)
+            }
 
             Item { width: 1; height: Density.dp(6) }
             Flow {

@@ -2,6 +2,8 @@
 
 #include <QMetaProperty>
 
+#include "vo/LineVO.h"
+
 void RowDeleteFlag::setValue(bool value)
 {
     if (m_value == value)
@@ -34,6 +36,8 @@ void LineItemRenderer::setData(const QVariant &data)
             connect(m_item, changed, this, ours);
         }
         connect(m_item, &QObject::destroyed, this, &LineItemRenderer::dataChanged);
+        if (auto *line = qobject_cast<LineVO *>(m_item))
+            connect(line, &LineVO::sendStateChanged, this, &LineItemRenderer::dataChanged);
     }
     emit dataChanged();
 }
@@ -93,4 +97,25 @@ void LineItemRenderer::setHovered(bool hovered)
     if (m_state == QLatin1String("selected"))
         return;
     setState(hovered ? QStringLiteral("hovered") : QStringLiteral("normal"));
+}
+
+QString LineItemRenderer::sendState() const
+{
+    auto *line = qobject_cast<LineVO *>(m_item.data());
+    return line ? line->sendState() : QString();
+}
+
+QString LineItemRenderer::statusText() const
+{
+    auto *line = qobject_cast<LineVO *>(m_item.data());
+    if (!line)
+        return QString();
+    switch (line->send()) {
+    case LineVO::Send::Stored: break;
+    case LineVO::Send::Sending:
+    case LineVO::Send::Checking: return tr("Menghantar...");
+    case LineVO::Send::Failed: return tr("Tidak terhantar. Ketik untuk hantar semula.");
+    case LineVO::Send::Refused: return line->sendNote() + QLatin1Char(' ') + tr("Ketik untuk mengubahnya.");
+    }
+    return QString();
 }

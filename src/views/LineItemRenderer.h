@@ -35,12 +35,18 @@ class LineItemRenderer : public QObject
     Q_PROPERTY(QColor borderColor READ borderColor NOTIFY borderChanged)
     Q_PROPERTY(qreal borderAlpha READ borderAlpha NOTIFY borderChanged)
     Q_PROPERTY(bool isDelete READ deleteFlag WRITE setDeleteFlag NOTIFY isDeleteChanged)
+    // Where the line stands with the service ("", "sending", "failed",
+    // "refused") and what the row says of it.
+    Q_PROPERTY(QString sendState READ sendState NOTIFY dataChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY dataChanged)
 
 public:
     QVariant data() const { return m_data; }
     void setData(const QVariant &data);
     QString labelText() const;
     bool labelVisible() const { return hasItem(); }
+    QString sendState() const;
+    QString statusText() const;
 
     // "normal", "hovered" or "selected"; they change nothing on screen.
     QString currentState() const { return m_state; }

@@ -11,7 +11,9 @@ Item {
     signal tapped()
 
     width: ListView.view ? ListView.view.width : (parent ? parent.width : 0)
-    height: ListView.view ? Math.max(Density.dp(28), ListView.view.height / 10) : Density.dp(36)
+    readonly property string status: logic ? logic.statusText : ""
+    height: Math.max(ListView.view ? Math.max(Density.dp(28), ListView.view.height / 10) : Density.dp(36),
+                     texts.implicitHeight + Density.dp(10))
     state: logic ? logic.currentState : "normal"
     states: [
         State { name: "normal" },
@@ -28,7 +30,7 @@ Item {
         id: content
         objectName: "content"
         Accessible.role: Accessible.ListItem
-        Accessible.name: row.logic ? row.logic.labelText : ""
+        Accessible.name: row.logic ? (row.status !== "" ? row.logic.labelText + ". " + row.status : row.logic.labelText) : ""
         anchors.fill: parent
         activeFocusOnTab: true
         onActiveFocusChanged: if (!activeFocus && row.logic) row.logic.content_focusOutHandler()
@@ -57,19 +59,39 @@ Item {
                                               row.logic.borderColor.b, row.logic.borderAlpha)
                                     : "transparent"
 
-            Text {
-                objectName: "styleNameLabel"
+            Column {
+                id: texts
                 anchors.left: parent.left
                 anchors.right: cross.left
                 anchors.leftMargin: Density.dp(8)
                 anchors.rightMargin: Density.dp(6)
                 anchors.verticalCenter: parent.verticalCenter
-                text: row.logic ? row.logic.labelText : ""
-                visible: row.logic ? row.logic.labelVisible : false
-                elide: Text.ElideRight
-                font.pixelSize: Density.dp(13)
-                color: "#3B2314"
-                Accessible.name: text
+                spacing: Density.dp(1)
+                Text {
+                    objectName: "styleNameLabel"
+                    width: parent.width
+                    text: row.logic ? row.logic.labelText : ""
+                    textFormat: Text.PlainText
+                    visible: row.logic ? row.logic.labelVisible : false
+                    elide: Text.ElideRight
+                    font.pixelSize: Density.dp(13)
+                    color: "#3B2314"
+                    opacity: row.logic && row.logic.sendState === "sending" ? 0.6 : 1
+                    Accessible.name: text
+                }
+                // While the line is on its way, or did not arrive: what to do.
+                Text {
+                    objectName: "sendStatusLabel"
+                    width: parent.width
+                    visible: text !== ""
+                    text: row.status
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: Density.dp(11)
+                    font.italic: row.logic && row.logic.sendState === "sending"
+                    color: row.logic && row.logic.sendState === "sending" ? "#7A5C45" : "#B0201A"
+                    Accessible.name: text
+                }
             }
 
             Image {

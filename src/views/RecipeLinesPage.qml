@@ -46,6 +46,17 @@ ViewFrame {
             color: "#B0201A"
             font.pixelSize: Density.dp(13)
         }
+        Text {
+            objectName: "faultLabel"
+            Accessible.name: text
+            width: parent.width
+            visible: text !== ""
+            text: page.view ? page.view.faultLabel : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: "#B0201A"
+            font.pixelSize: Density.dp(13)
+        }
     }
 
     Item {

@@ -5,6 +5,8 @@
 #include "views/InstructionListItemRenderer.h"
 #include "views/OwnRecipe.h"
 #include "vo/KuveroesVO.h"
+#include "vo/LineVO.h"
+#include "vo/ObservableList.h"
 
 RecipeLinesView::RecipeLinesView(QObject *parent)
     : View(parent)
@@ -51,32 +53,79 @@ KuveroesVO *RecipeLinesView::record()
     return nullptr;
 }
 
+TextInputHint *RecipeLinesView::fieldOf(RecipeLines::Kind kind) const
+{
+    return kind == RecipeLines::Kind::Ingredient ? m_ingredientsListTextInput : m_instructionsListTextInput;
+}
+
+void RecipeLinesView::setFaultLabel(const QString &text)
+{
+    if (m_faultLabel == text)
+        return;
+    m_faultLabel = text;
+    emit faultLabelChanged();
+}
+
+bool RecipeLinesView::lineRefused(RecipeLines::Kind kind, const QString &text, const QString &words)
+{
+    setFaultLabel(words);
+    // The line goes back to be changed, unless the user is typing the next one.
+    TextInputHint *field = fieldOf(kind);
+    if (!field->text().isEmpty())
+        return false;
+    field->setText(text);
+    return true;
+}
+
+RecipeLines::Refused RecipeLinesView::refusedHandler()
+{
+    return [this](RecipeLines::Kind kind, const QString &text, const QString &words) {
+        return lineRefused(kind, text, words);
+    };
+}
+
 void RecipeLinesView::add(RecipeLines::Kind kind)
 {
-    const bool ingredient = kind == RecipeLines::Kind::Ingredient;
-    TextInputHint *field = ingredient ? m_ingredientsListTextInput : m_instructionsListTextInput;
+    TextInputHint *field = fieldOf(kind);
     if (field->text().trimmed().isEmpty())
         return;
     // Lines go to the recipe's own id (a new recipe's is the one just created).
-    if (KuveroesVO *recipe = record())
-        RecipeLines::add(kind, field, recipe->kuveroId(),
-                         ingredient ? recipe->recepiIngredientsArray() : recipe->recepiInstructionsArray());
+    if (KuveroesVO *recipe = record()) {
+        setFaultLabel(QString());
+        RecipeLines::add(kind, field, recipe, this, refusedHandler());
+    }
 }
 
 void RecipeLinesView::lineClicked(RecipeLines::Kind kind, int index)
 {
     lineTapped(kind, index);
     const bool ingredient = kind == RecipeLines::Kind::Ingredient;
-    // A tap beside the cross only marks the row.
-    if (!(ingredient ? IngredientsListsItemRenderer::isDelete() : InstructionListItemRenderer::isDelete()))
+    const bool cross = ingredient ? IngredientsListsItemRenderer::isDelete() : InstructionListItemRenderer::isDelete();
+    if (cross) {
+        if (ingredient)
+            IngredientsListsItemRenderer::setIsDelete(false);
+        else
+            InstructionListItemRenderer::setIsDelete(false);
+    }
+    KuveroesVO *recipe = cross ? record() : m_record.data();
+    if (!recipe || (!cross && recipe != currentRecord()))
         return;
-    if (ingredient)
-        IngredientsListsItemRenderer::setIsDelete(false);
-    else
-        InstructionListItemRenderer::setIsDelete(false);
-    if (KuveroesVO *recipe = record())
-        RecipeLines::remove(kind, ingredient ? recipe->recepiIngredientsArray() : recipe->recepiInstructionsArray(),
-                            index);
+    if (cross) {
+        RecipeLines::remove(kind, recipe, index);
+        return;
+    }
+    // A tap beside the cross only marks the row; on a line that did not reach
+    // the service it sends it again, or takes a refused one back to be changed.
+    auto *line = RecipeLines::linesOf(recipe, kind)->objectAt<LineVO>(index);
+    if (!line)
+        return;
+    if (line->send() == LineVO::Send::Failed) {
+        RecipeLines::retry(kind, recipe, index, this, refusedHandler());
+    } else if (line->send() == LineVO::Send::Refused && fieldOf(kind)->text().isEmpty()) {
+        fieldOf(kind)->setText(line->lineName());
+        setFaultLabel(line->sendNote());
+        RecipeLines::linesOf(recipe, kind)->removeAt(index);
+    }
 }
 
 void RecipeLinesView::ingredientsListTextInput_enterHandler()

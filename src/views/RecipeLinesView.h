@@ -23,6 +23,9 @@ class RecipeLinesView : public View
     Q_PROPERTY(QString recipeName READ recipeName NOTIFY recordChanged)
     // Set when there is no recipe of this user to add lines to.
     Q_PROPERTY(QString notice READ notice NOTIFY recordChanged)
+    // The service's words when it refused the last line sent; the line is
+    // back in its field to be changed.
+    Q_PROPERTY(QString faultLabel READ faultLabel NOTIFY faultLabelChanged)
 
 public:
     explicit RecipeLinesView(QObject *parent = nullptr);
@@ -33,6 +36,7 @@ public:
     ObservableList *localInstructionsList() const;
     QString recipeName() const;
     QString notice() const { return m_notice; }
+    QString faultLabel() const { return m_faultLabel; }
 
     void creationComplete() override;
 
@@ -43,6 +47,7 @@ public:
 
 signals:
     void recordChanged();
+    void faultLabelChanged();
 
 protected:
     // The recipe this page may change now, or nullptr.
@@ -58,9 +63,14 @@ private:
     KuveroesVO *record();
     void add(RecipeLines::Kind kind);
     void lineClicked(RecipeLines::Kind kind, int index);
+    TextInputHint *fieldOf(RecipeLines::Kind kind) const;
+    RecipeLines::Refused refusedHandler();
+    bool lineRefused(RecipeLines::Kind kind, const QString &text, const QString &words);
+    void setFaultLabel(const QString &text);
 
     TextInputHint *m_ingredientsListTextInput;
     TextInputHint *m_instructionsListTextInput;
     QPointer<KuveroesVO> m_record;
     QString m_notice;
+    QString m_faultLabel;
 };

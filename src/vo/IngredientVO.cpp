@@ -1,7 +1,7 @@
 #include "vo/IngredientVO.h"
 
 IngredientVO::IngredientVO(QObject *parent)
-    : QObject(parent)
+    : LineVO(parent)
 {
 }
 

@@ -4,8 +4,10 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "vo/LineVO.h"
+
 // An ingredient line with its id at the service.
-class IngredientVO : public QObject
+class IngredientVO : public LineVO
 {
     Q_OBJECT
     QML_ELEMENT
@@ -19,6 +21,11 @@ public:
     void setIngredientName(const QString & value);
     int ingredientId() const { return m_ingredientId; }
     void setIngredientId(int value);
+
+    int lineId() const override { return ingredientId(); }
+    void setLineId(int id) override { setIngredientId(id); }
+    QString lineName() const override { return ingredientName(); }
+    void setLineName(const QString &name) override { setIngredientName(name); }
 
 signals:
     void ingredientNameChanged();

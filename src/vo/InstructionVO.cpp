@@ -1,7 +1,7 @@
 #include "vo/InstructionVO.h"
 
 InstructionVO::InstructionVO(QObject *parent)
-    : QObject(parent)
+    : LineVO(parent)
 {
 }
 

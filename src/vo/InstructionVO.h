@@ -4,8 +4,10 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "vo/LineVO.h"
+
 // An instruction step with its id at the service.
-class InstructionVO : public QObject
+class InstructionVO : public LineVO
 {
     Q_OBJECT
     QML_ELEMENT
@@ -19,6 +21,11 @@ public:
     void setInstructionId(int value);
     QString instructionName() const { return m_instructionName; }
     void setInstructionName(const QString & value);
+
+    int lineId() const override { return instructionId(); }
+    void setLineId(int id) override { setInstructionId(id); }
+    QString lineName() const override { return instructionName(); }
+    void setLineName(const QString &name) override { setInstructionName(name); }
 
 signals:
     void instructionIdChanged();
