@@ -3,6 +3,10 @@
 #include "AuthoringFixture.h"
 #include "views/CreateRecipePage2.h"
 #include "views/EditRecipe2.h"
+#include "service/Network.h"
+#include "vo/LineVO.h"
+
+Q_DECLARE_METATYPE(FakeService::Answer)
 
 using namespace Authoring;
 
@@ -58,6 +62,35 @@ Page open(AppHarness &h, const QString &kind)
     return Page{h.push<View>(kind)};
 }
 
+QByteArray stateOf(ObservableList *lines, int index)
+{
+    auto *line = lines->objectAt<LineVO>(index);
+    return line ? line->sendState().toUtf8() : QByteArray("<none>");
+}
+
+// A fetch_details reply whose lines of one kind are `lines` (text, id).
+QByteArray detailXml(bool ingredient, const QList<QPair<QByteArray, int>> &lines)
+{
+    const QByteArray one = ingredient ? "ingredient" : "instruction";
+    QByteArray out = "<recipe><recipe_id>12</recipe_id><" + one + "s>";
+    for (const auto &[name, id] : lines)
+        out += "<" + one + "><name>" + name + "</name><" + one + "_id>" + QByteArray::number(id) + "</" + one + "_id></"
+               + one + ">";
+    return out + "</" + one + "s></recipe>";
+}
+
+// A shorter wait for a stalled answer, for one test.
+struct TimeoutScope
+{
+    explicit TimeoutScope(int ms)
+        : saved(Network::transferTimeoutMs())
+    {
+        Network::setTransferTimeoutMs(ms);
+    }
+    ~TimeoutScope() { Network::setTransferTimeoutMs(saved); }
+    int saved;
+};
+
 QByteArray lineXml(bool ingredient, int id, const QByteArray &name)
 {
     return ingredient ? "<ingredient><name>" + name + "</name><ingredient_id>" + QByteArray::number(id)
@@ -99,7 +132,11 @@ private slots:
 
         page.type(ingredient, QStringLiteral("Santan & daun"));
         QCOMPARE(page.field(ingredient)->text(), QString()); // emptied at once
-        QVERIFY(h.waitFor([&] { return lines->count() == before + 1; }));
+        // In the list at once, as sending, until the service answers.
+        QCOMPARE(lines->count(), before + 1);
+        auto *line = lines->objectAt<LineVO>(before);
+        QCOMPARE(line->sendState(), QStringLiteral("sending"));
+        QVERIFY(h.waitFor([&] { return line->sendState().isEmpty(); }));
         QCOMPARE(h.service.targets(),
                  QList<QByteArray>{ingredient ? "add_ingredient?recipe_id=12&ingredient=Santan%20%26%20daun"
                                               : "add_instruction?recipe_id=12&instruction=Santan%20%26%20daun"});
@@ -126,7 +163,8 @@ private slots:
         QVERIFY(h.popupMessages().isEmpty());
     }
 
-    void repliesAppendInTheOrderTheyArrive()
+    // Lines keep the order they were typed in, whichever answer comes first.
+    void linesKeepTheOrderTheyWereTyped()
     {
         AppHarness h;
         Page page = open(h, QStringLiteral("EditRecipe2"));
@@ -136,12 +174,16 @@ private slots:
         h.service.setHolding(true);
         page.type(true, QStringLiteral("first"));
         page.type(true, QStringLiteral("second"));
+        QCOMPARE(names(lines).mid(3), (QStringList{"first", "second"}));
         QVERIFY(h.service.waitForRequests(2));
         h.service.release(1);
-        QVERIFY(h.waitFor([&] { return lines->count() == 4; }));
+        QVERIFY(h.waitFor([&] { return lines->objectAt<LineVO>(4)->sendState().isEmpty(); }));
+        QCOMPARE(lines->objectAt<LineVO>(3)->sendState(), QStringLiteral("sending"));
         h.service.release(0);
-        QVERIFY(h.waitFor([&] { return lines->count() == 5; }));
-        QCOMPARE(names(lines).mid(3), (QStringList{"second", "first"}));
+        QVERIFY(h.waitFor([&] { return lines->objectAt<LineVO>(3)->sendState().isEmpty(); }));
+        QCOMPARE(names(lines).mid(3), (QStringList{"first", "second"}));
+        QCOMPARE(lines->objectAt<IngredientVO>(3)->ingredientId(), 1);
+        QCOMPARE(lines->objectAt<IngredientVO>(4)->ingredientId(), 2);
     }
 
     // Only a tap on a row's own cross deletes; the flag is spent by the delete.
@@ -212,59 +254,134 @@ private slots:
         QCOMPARE(h.locator()->instructionsListIndex(), 1);
     }
 
-    // A failed add gives the typed line back, unless the user already typed anew.
-    void failedAddGivesTheLineBack_data()
+    // The service hangs: the typed lines stay, failed; reading the recipe
+    // back finds those it stored after all, so none is sent twice.
+    void hangingServiceLosesNoLineAndStoresNoneTwice_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("ingredient");
-        QTest::addColumn<QString>("typedMeanwhile");
-        QTest::addColumn<QString>("fieldAfter");
         for (const char *kind : {"CreateRecipePage2", "EditRecipe2"}) {
-            QTest::addRow("%s ingredient", kind) << QString::fromLatin1(kind) << true << QString() << "garam kasar";
-            QTest::addRow("%s instruction", kind) << QString::fromLatin1(kind) << false << QString() << "garam kasar";
-            QTest::addRow("%s typed anew", kind) << QString::fromLatin1(kind) << true << "gula" << "gula";
+            QTest::addRow("%s ingredient", kind) << QString::fromLatin1(kind) << true;
+            QTest::addRow("%s instruction", kind) << QString::fromLatin1(kind) << false;
         }
     }
-
-    void failedAddGivesTheLineBack()
+    void hangingServiceLosesNoLineAndStoresNoneTwice()
     {
         QFETCH(QString, kind);
         QFETCH(bool, ingredient);
-        QFETCH(QString, typedMeanwhile);
-        QFETCH(QString, fieldAfter);
+        TimeoutScope timeout(400);
         AppHarness h;
         Page page = open(h, kind);
-        const int before = page.list(ingredient)->count();
-        h.service.always(ingredient ? "add_ingredient" : "add_instruction", FakeService::status(500));
-        h.service.setHolding(true);
-        page.type(ingredient, QStringLiteral("garam kasar"));
-        QCOMPARE(page.field(ingredient)->text(), QString());
-        page.field(ingredient)->setText(typedMeanwhile);
-        QVERIFY(h.service.waitForRequests(1));
-        h.service.releaseAll();
-        QVERIFY(h.waitFor([&] { return !h.popupMessages().isEmpty(); }));
-        QCOMPARE(h.popupMessages(), QStringList{"Error sending request, please check your internet connection!"});
-        QCOMPARE(page.field(ingredient)->text(), fieldAfter);
-        QCOMPARE(page.list(ingredient)->count(), before);
+        ObservableList *lines = page.list(ingredient);
+        const int before = lines->count();
+        const QByteArray add = ingredient ? "add_ingredient" : "add_instruction";
+        FakeService::Answer hang;
+        hang.kind = FakeService::Answer::NoAnswer;
+        h.service.always(add, hang);
+        // The service kept the first and the third line; the second never arrived.
+        h.service.replyXml("fetch_details", detailXml(ingredient, {{"satu", 501}, {"tiga", 503}}));
+        for (const char *text : {"satu", "dua", "tiga"})
+            page.type(ingredient, QString::fromLatin1(text));
+        QCOMPARE(lines->count(), before + 3);
+        QVERIFY(h.waitFor([&] { return stateOf(lines, before + 1) == "failed" && stateOf(lines, before) == ""
+                                        && stateOf(lines, before + 2) == ""; }));
+        QCOMPARE(names(lines).mid(before), (QStringList{"satu", "dua", "tiga"}));
+        QCOMPARE(lines->objectAt<LineVO>(before)->lineId(), 501);
+        QCOMPARE(lines->objectAt<LineVO>(before + 2)->lineId(), 503);
+        QVERIFY(h.popupMessages().isEmpty());
+        QCOMPARE(h.service.targets(add).size(), 3);
+
+        // Sent again by a tap on its row: read back first, then sent once.
+        h.service.always(add, FakeService::xml(lineXml(ingredient, 502, "dua")));
+        h.service.clearRequests();
+        page.tap(ingredient, before + 1);
+        QCOMPARE(stateOf(lines, before + 1), QByteArray("sending"));
+        QVERIFY(h.waitFor([&] { return stateOf(lines, before + 1).isEmpty(); }));
+        QCOMPARE(h.service.targets(), (QList<QByteArray>{"fetch_details?id=12",
+                                                          add + "?recipe_id=12&" + (ingredient ? "ingredient" : "instruction") + "=dua"}));
+        QCOMPARE(lines->objectAt<LineVO>(before + 1)->lineId(), 502);
+        QCOMPARE(names(lines).mid(before), (QStringList{"satu", "dua", "tiga"}));
     }
 
-    // With two adds under way, each fault gives back its own line.
-    void faultGivesBackItsOwnLine()
+    // Sending again: a line the service holds meanwhile is not sent; when the
+    // service cannot be read, nothing is sent and the row stays failed.
+    void sendingAgainChecksFirst_data()
     {
+        QTest::addColumn<FakeService::Answer>("details");
+        QTest::addColumn<QByteArray>("stateAfter");
+        QTest::addColumn<int>("addsSent");
+        QTest::addColumn<QStringList>("popups");
+        QTest::newRow("held by the service") << FakeService::xml(detailXml(true, {{"garam", 103}, {"garam", 600}}))
+                                             << QByteArray("") << 0 << QStringList{};
+        QTest::newRow("service down") << FakeService::status(500) << QByteArray("failed") << 0
+                                      << QStringList{"Error sending request, please check your internet connection!"};
+        QTest::newRow("not there") << FakeService::xml(detailXml(true, {{"garam", 103}})) << QByteArray("") << 1
+                                   << QStringList{};
+    }
+    void sendingAgainChecksFirst()
+    {
+        QFETCH(FakeService::Answer, details);
+        QFETCH(QByteArray, stateAfter);
+        QFETCH(int, addsSent);
+        QFETCH(QStringList, popups);
         AppHarness h;
-        Page page = open(h, QStringLiteral("CreateRecipePage2"));
-        h.service.once("add_instruction", FakeService::status(500));
-        h.service.once("add_instruction", FakeService::xml(lineXml(false, 9, "kedua")));
+        Page page = open(h, QStringLiteral("EditRecipe2"));
+        ObservableList *lines = page.list(true);
+        h.service.once("add_ingredient", FakeService::status(500));
+        h.service.always("add_ingredient", FakeService::xml(lineXml(true, 601, "garam")));
+        h.service.once("fetch_details", FakeService::xml(detailXml(true, {{"garam", 103}})));
+        h.service.always("fetch_details", details);
+        page.type(true, QStringLiteral("garam")); // a second "garam": 103 is the first one
+        QVERIFY(h.waitFor([&] { return stateOf(lines, 3) == "failed"; }));
+        QVERIFY(h.waitFor([&] { return h.service.targets("fetch_details").size() == 1; }));
+        h.settle();
+        QCOMPARE(stateOf(lines, 3), QByteArray("failed"));
+        h.service.clearRequests();
+        page.tap(true, 3);
+        QVERIFY(h.waitFor([&] { return stateOf(lines, 3) == stateAfter; }));
+        h.settle();
+        QCOMPARE(h.service.targets("add_ingredient").size(), addsSent);
+        QCOMPARE(h.popupMessages(), popups);
+        QCOMPARE(lines->count(), 4);
+        QCOMPARE(lines->objectAt<LineVO>(2)->lineId(), 103);
+    }
+
+    // A refusal in words: the service's reason shows on the page, the line
+    // goes back into its field to be changed, and nothing else is asked.
+    void refusedLineComesBackWithTheReason_data() { pagesAndKinds_data(); }
+    void refusedLineComesBackWithTheReason()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, ingredient);
+        AppHarness h;
+        Page page = open(h, kind);
+        auto *view = static_cast<RecipeLinesView *>(page.view);
+        const int before = page.list(ingredient)->count();
+        h.service.always(ingredient ? "add_ingredient" : "add_instruction",
+                         FakeService::refusal(400, "A line may have up to 500 characters"));
+        const QString longLine(606, QLatin1Char('x'));
+        page.type(ingredient, longLine);
+        QVERIFY(h.waitFor([&] { return !view->faultLabel().isEmpty(); }));
+        QCOMPARE(view->faultLabel(), QStringLiteral("A line may have up to 500 characters"));
+        QCOMPARE(page.field(ingredient)->text(), longLine);
+        QCOMPARE(page.list(ingredient)->count(), before);
+        h.settle();
+        QVERIFY(h.popupMessages().isEmpty());
+        QCOMPARE(h.service.requestCount(), 1);
+
+        // Typed anew meanwhile: the refused line keeps its row and its reason,
+        // and a tap takes it back once the field is free.
         h.service.setHolding(true);
-        page.type(false, QStringLiteral("pertama"));
-        page.type(false, QStringLiteral("kedua"));
+        page.type(ingredient, longLine);
+        page.field(ingredient)->setText(QStringLiteral("gula"));
         QVERIFY(h.service.waitForRequests(2));
-        h.service.release(1);
-        QVERIFY(h.waitFor([&] { return page.list(false)->count() == 3; }));
-        h.service.release(0);
-        QVERIFY(h.waitFor([&] { return !h.popupMessages().isEmpty(); }));
-        QCOMPARE(page.field(false)->text(), QStringLiteral("pertama"));
-        QCOMPARE(names(page.list(false)).last(), QStringLiteral("kedua"));
+        h.service.releaseAll();
+        QVERIFY(h.waitFor([&] { return stateOf(page.list(ingredient), before) == "refused"; }));
+        QCOMPARE(page.field(ingredient)->text(), QStringLiteral("gula"));
+        page.field(ingredient)->setText(QString());
+        page.tap(ingredient, before);
+        QCOMPARE(page.field(ingredient)->text(), longLine);
+        QCOMPARE(page.list(ingredient)->count(), before);
     }
 
     // A failed delete puts the very line back where it was.
@@ -289,15 +406,20 @@ private slots:
         QCOMPARE(lines->objectAt(0), line.data());
         QCOMPARE(line->parent(), lines);
 
-        // A delete that succeeds frees the line.
-        h.closeAllPopups();
-        h.service.reset();
-        h.service.always(ingredient ? "delete_ingredient" : "delete_instruction", FakeService::empty());
-        page.tapCross(ingredient, 0);
-        QVERIFY(h.service.waitForRequests(1));
-        QVERIFY(h.waitFor([&] { h.settle(); return line.isNull(); }));
-        QCOMPARE(lines->count(), before.size() - 1);
-        QVERIFY(h.popupMessages().isEmpty());
+        // A delete that succeeds frees the line; so does one of a line the
+        // service no longer has.
+        for (const FakeService::Answer &done : {FakeService::empty(), FakeService::refusal(404, "No line with that id")}) {
+            h.closeAllPopups();
+            h.service.reset();
+            h.service.always(ingredient ? "delete_ingredient" : "delete_instruction", done);
+            line = lines->objectAt(0);
+            const int count = lines->count();
+            page.tapCross(ingredient, 0);
+            QVERIFY(h.service.waitForRequests(1));
+            QVERIFY(h.waitFor([&] { h.settle(); return line.isNull(); }));
+            QCOMPARE(lines->count(), count - 1);
+            QVERIFY(h.popupMessages().isEmpty());
+        }
     }
 
     // Deletes under way together, failing out of order, keep the lines' order.

@@ -86,6 +86,15 @@ FakeService::Answer FakeService::status(int code)
     return answer;
 }
 
+FakeService::Answer FakeService::refusal(int code, const QByteArray &words)
+{
+    Answer answer;
+    answer.status = code;
+    answer.body = words;
+    answer.contentType = "text/plain; charset=utf-8";
+    return answer;
+}
+
 FakeService::Answer FakeService::closeMidReply()
 {
     Answer answer;

@@ -58,6 +58,8 @@ public:
     static Answer text(const QByteArray &body); // a bare text line
     static Answer empty();
     static Answer status(int code);
+    // An error status with the service's reason as a line of plain text.
+    static Answer refusal(int code, const QByteArray &words);
     static Answer closeMidReply();
 
     // Shorthands for always(key, ...).
