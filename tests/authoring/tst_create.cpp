@@ -6,6 +6,8 @@
 
 using namespace Authoring;
 
+Q_DECLARE_METATYPE(FakeService::Answer)
+
 namespace {
 const QByteArray kCreated = "<?xml version=\"1.0\"?><recipe><recipe_id>91</recipe_id><name>Nasi Lemak</name>"
                             "<description>Sedap &amp; wangi</description><serving>4 orang</serving>"
@@ -116,20 +118,41 @@ private slots:
         QCOMPARE(h.service.requestCount(), 1);
     }
 
+    void createFaultKeepsTheForm_data()
+    {
+        QTest::addColumn<FakeService::Answer>("answer");
+        QTest::addColumn<QStringList>("popups");
+        QTest::addColumn<QString>("faultLabel");
+        QTest::newRow("no answer") << FakeService::status(500)
+                                   << QStringList{"Ralat menghantar permintaan, sila semak sambungan internet anda!"}
+                                   << QString();
+        QTest::newRow("description too long")
+            << FakeService::refusal(400, "description is longer than 4000 characters") << QStringList{}
+            << "description is longer than 4000 characters";
+        // Only plain words are shown: an error page is a fault like any other.
+        QTest::newRow("html error page")
+            << FakeService::Answer{FakeService::Answer::Body, 400, "<html><b>Bad</b></html>", "text/html", {}}
+            << QStringList{"Ralat menghantar permintaan, sila semak sambungan internet anda!"} << QString();
+    }
     void createFaultKeepsTheForm()
     {
+        QFETCH(FakeService::Answer, answer);
+        QFETCH(QStringList, popups);
+        QFETCH(QString, faultLabel);
         AppHarness h;
         ownRecipes(h, 0);
-        h.service.always("create_recipe", FakeService::status(500));
+        h.service.always("create_recipe", answer);
         auto *view = h.push<CreateRecipeView>(QStringLiteral("CreateRecipeView"));
         fill(view);
         view->createRecipeButton_clickHandler();
-        QVERIFY(h.waitFor([&] { return !h.popupMessages().isEmpty(); }));
-        QCOMPARE(h.popupMessages(), QStringList{"Ralat menghantar permintaan, sila semak sambungan internet anda!"});
+        QVERIFY(h.waitFor([&] { return !h.popupMessages().isEmpty() || !view->faultLabel().isEmpty(); }));
+        h.settle();
+        QCOMPARE(h.popupMessages(), popups);
+        QCOMPARE(view->faultLabel(), faultLabel);
         QCOMPARE(view->recipeNameTI()->text(), QStringLiteral("Nasi Lemak"));
         QCOMPARE(view->descriptionTA(), QStringLiteral("Sedap & wangi"));
         QCOMPARE(h.locator()->kuveresArray()->count(), 3);
-        h.pressOk();
+        h.closeAllPopups();
         QCOMPARE(h.kinds(), (QStringList{"NewHomeView", "CreateRecipeView"}));
     }
 

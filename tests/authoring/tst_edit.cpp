@@ -9,6 +9,8 @@
 
 using namespace Authoring;
 
+Q_DECLARE_METATYPE(FakeService::Answer)
+
 namespace {
 const QByteArray kUpdated = "<recipe><recipe_id>12</recipe_id><name>Nasi Dagang</name>"
                             "<description>Baru</description><serving>6 orang</serving></recipe>";
@@ -124,17 +126,35 @@ private slots:
         QVERIFY(h.popupMessages().isEmpty());
     }
 
+    void saveFaultKeepsTheFieldsAndTheRecipe_data()
+    {
+        QTest::addColumn<FakeService::Answer>("answer");
+        QTest::addColumn<QStringList>("popups");
+        QTest::addColumn<QString>("faultLabel");
+        QTest::newRow("no answer") << FakeService::status(500)
+                                   << QStringList{"Error sending request, please check your internet connection!"}
+                                   << QString();
+        // Refused in words: the reason shows on the form, not as a lost connection.
+        QTest::newRow("name too long") << FakeService::refusal(400, "name is longer than 200 characters")
+                                       << QStringList{} << "name is longer than 200 characters";
+    }
     void saveFaultKeepsTheFieldsAndTheRecipe()
     {
+        QFETCH(FakeService::Answer, answer);
+        QFETCH(QStringList, popups);
+        QFETCH(QString, faultLabel);
         AppHarness h;
         KuveroesVO *record = ownRecipes(h, 1);
-        h.service.always("update_recipe", FakeService::status(500));
+        h.service.always("update_recipe", answer);
         auto *page = h.push<EditRecipe1>(QStringLiteral("EditRecipe1"));
         edit(page, QStringLiteral("Nasi Dagang"), QStringLiteral("6 orang"), QStringLiteral("Baru"));
         page->saveRecipeButton_clickHandler();
-        QVERIFY(h.waitFor([&] { return !h.popupMessages().isEmpty(); }));
-        QCOMPARE(h.popupMessages(), QStringList{"Error sending request, please check your internet connection!"});
+        QVERIFY(h.waitFor([&] { return !h.popupMessages().isEmpty() || !page->faultLabel().isEmpty(); }));
+        h.settle();
+        QCOMPARE(h.popupMessages(), popups);
+        QCOMPARE(page->faultLabel(), faultLabel);
         QCOMPARE(page->recipeNameTI()->text(), QStringLiteral("Nasi Dagang"));
+        QCOMPARE(page->descriptionTA(), QStringLiteral("Baru"));
         QCOMPARE(record->kuveroName(), QStringLiteral("Recipe 12"));
         QCOMPARE(h.locator()->kuveresArray()->count(), 3);
     }
@@ -263,9 +283,12 @@ private slots:
     void deleteConfirmation_data()
     {
         QTest::addColumn<QString>("press");
-        QTest::newRow("yes") << "yes";
-        QTest::newRow("yes twice") << "yes,yes";
-        QTest::newRow("no") << "no";
+        QTest::addColumn<FakeService::Answer>("answer");
+        QTest::newRow("yes") << "yes" << FakeService::text("whatever");
+        QTest::newRow("yes twice") << "yes,yes" << FakeService::text("whatever");
+        QTest::newRow("no") << "no" << FakeService::text("whatever");
+        // Deleted already (elsewhere, or by a try whose answer was lost).
+        QTest::newRow("already gone") << "yes" << FakeService::refusal(404, "No recipe with that id");
     }
 
     // Yes sends the delete and stays open until the reply; the reply, whatever
@@ -273,6 +296,7 @@ private slots:
     void deleteConfirmation()
     {
         QFETCH(QString, press);
+        QFETCH(FakeService::Answer, answer);
         AppHarness h;
         h.push<View>(QStringLiteral("LoginUserView"));
         ownRecipes(h, 2); // as the user's home fills it
@@ -280,7 +304,7 @@ private slots:
         h.push<View>(QStringLiteral("UserRecipeDetailView"));
         const QStringList before = h.kinds();
         h.service.clearRequests();
-        h.service.always("delete_recipe", FakeService::text("whatever"));
+        h.service.always("delete_recipe", answer);
         h.service.setHolding(true);
         QPointer<AlertWithButton> confirmation = openConfirmation();
         QCOMPARE(confirmation->width(), 0.4 * h.stack()->screenWidth());
@@ -310,6 +334,7 @@ private slots:
         QVERIFY(h.waitFor([&] { h.settle(); return !confirmation; }));
         QTest::qWait(50);
         QCOMPARE(h.kinds(), before.mid(0, before.size() - 1)); // one pop, even after two presses
+        QVERIFY(!h.popupMessages().contains(QStringLiteral("Error sending request, Please check your internet connection")));
     }
 
     void deleteFaultLeavesTheConfirmationOpen()
