@@ -1,5 +1,7 @@
 #include "model/SavedLogin.h"
 
+#include <QCoreApplication>
+
 #include "platform/SettingsStore.h"
 #include "service/Reply.h"
 #include "vo/UserVO.h"
@@ -31,20 +33,32 @@ std::optional<UserVO *> restore(SettingsStore *store)
     return user;
 }
 
-void write(SettingsStore *store, const QString &email, const QString &userId, const QString &userLogin)
+bool write(SettingsStore *store, const QString &email, const QString &userId, const QString &userLogin)
 {
     if (!store)
-        return;
+        return true;
     // Texts, never absent: a missing reply element is saved as an empty text.
-    store->setValue(kEmail, email.isNull() ? QStringLiteral("") : email);
-    store->setValue(kUserId, userId.isNull() ? QStringLiteral("") : userId);
-    store->setValue(kUserLogin, userLogin.isNull() ? QStringLiteral("") : userLogin);
+    auto text = [](const QString &value) { return value.isNull() ? QStringLiteral("") : value; };
+    return store->setValues({{kEmail, text(email)}, {kUserId, text(userId)}, {kUserLogin, text(userLogin)}});
 }
 
-void clear(SettingsStore *store)
+bool clear(SettingsStore *store)
 {
-    if (store)
-        store->clear();
+    return !store || store->clear();
+}
+
+QString notSavedMessage()
+{
+    return QCoreApplication::translate("SavedLogin",
+                                       "Your sign-in could not be saved on this device. You will need to sign in "
+                                       "again the next time you open the app.");
+}
+
+QString notClearedMessage()
+{
+    return QCoreApplication::translate("SavedLogin",
+                                       "Your sign-in could not be removed from this device, so it may come back "
+                                       "the next time you open the app.");
 }
 
 } // namespace SavedLogin

@@ -27,10 +27,17 @@ std::optional<UserVO *> restore(SettingsStore *store);
 // gives std::nullopt.
 std::optional<bool> isSignedIn(SettingsStore *store);
 
-// Writes the three keys, as texts, each flushed at once. A null store is ignored.
-void write(SettingsStore *store, const QString &email, const QString &userId, const QString &userLogin);
+// Writes the three keys, as texts, as one unit (all three or none survive a
+// kill) and checks them. False when the store could not keep them. A null
+// store is ignored.
+bool write(SettingsStore *store, const QString &email, const QString &userId, const QString &userLogin);
 
-// Sign-out: clears the whole store. A null store is ignored.
-void clear(SettingsStore *store);
+// Sign-out: clears the whole store. False when the saved login may come back
+// at the next start. A null store is ignored.
+bool clear(SettingsStore *store);
+
+// What the user is told when the store failed.
+QString notSavedMessage();
+QString notClearedMessage();
 
 } // namespace SavedLogin

@@ -42,7 +42,9 @@ bool QSettingsStore::load()
     // A fresh QSettings: its status is sticky, and the file may have changed.
     d->open();
     d->settings->sync(); // reads the file now, so that status() tells
-    if (d->settings->status() != QSettings::NoError)
+    // A write that failed earlier in this run (QSettings retries it on every
+    // sync) says nothing of what can be read: the file is checked below.
+    if (d->settings->status() == QSettings::FormatError)
         return false;
     // QSettings reads broken text as if it were fine, and reports a broken
     // file only the first time the process parses it: check the file itself.
@@ -91,8 +93,45 @@ void QSettingsStore::setValue(const QString &key, const QString &value)
     d->settings->sync();
 }
 
-void QSettingsStore::clear()
+bool QSettingsStore::setValues(const QList<QPair<QString, QString>> &values)
+{
+    QList<QPair<QString, QVariant>> before;
+    for (const auto &[key, value] : values) {
+        before.append({key, d->settings->value(key)});
+        d->settings->setValue(key, value);
+    }
+    // One sync, and QSettings writes the file through QSaveFile: a new file
+    // beside the old one, renamed over it only once it is complete. Its
+    // status tells whether the rename happened.
+    d->settings->sync();
+    if (d->settings->status() == QSettings::NoError)
+        return true;
+    // Not on disk: forget it here too (QSettings keeps unsaved changes for
+    // every QSettings of the file), so nothing reads a sign-in that is not saved.
+    for (const auto &[key, old] : before) {
+        if (old.isValid())
+            d->settings->setValue(key, old);
+        else
+            d->settings->remove(key);
+    }
+    d->open();
+    return false;
+}
+
+bool QSettingsStore::clear()
 {
     d->settings->clear();
     d->settings->sync();
+    if (d->settings->status() == QSettings::NoError)
+        return true;
+    // The file cannot be rewritten (a full disk, a read-only folder): take it
+    // away, or at least empty it where it lies.
+    if (!QFile::remove(d->fileName)) {
+        QFile file(d->fileName);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.close();
+    }
+    d->open();
+    const QFileInfo info(d->fileName);
+    return !info.exists() || info.size() == 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -17,8 +19,13 @@ public:
     virtual std::optional<QString> value(const QString &key) const = 0;
     // Written through at once, so that a kill right after loses nothing.
     virtual void setValue(const QString &key, const QString &value) = 0;
-    // Removes every key, written through at once.
-    virtual void clear() = 0;
+    // Writes the keys as one unit: a kill at any moment leaves all of them
+    // written or none. False when they could not be written and read back;
+    // the store then holds what it held before.
+    virtual bool setValues(const QList<QPair<QString, QString>> &values) = 0;
+    // Removes every key, written through at once. False when the keys may
+    // still be there at the next start.
+    virtual bool clear() = 0;
 };
 
 // QSettings: the user's config file of the application, or a given file.
@@ -31,7 +38,8 @@ public:
     bool load() override;
     std::optional<QString> value(const QString &key) const override;
     void setValue(const QString &key, const QString &value) override;
-    void clear() override;
+    bool setValues(const QList<QPair<QString, QString>> &values) override;
+    bool clear() override;
 
     QString fileName() const;
     // Whether file content is a settings file this store can trust.

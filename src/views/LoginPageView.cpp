@@ -96,9 +96,13 @@ void LoginPageView::verifyUserService_resultHandler(const Reply &reply)
         return;
     }
     UserVO *record = RecordMapping::serviceUserFromElement(user);
-    SavedLogin::write(Platform::settings(), user.text(u"email"), user.text(u"id"), user.text(u"login"));
+    const bool saved =
+        SavedLogin::write(Platform::settings(), user.text(u"email"), user.text(u"id"), user.text(u"login"));
     kuveroModelLocator->setCurrentUser(record);
     push(QStringLiteral("LoginUserView"));
+    // Signed in for this run all the same.
+    if (!saved)
+        (new AlertPopUp)->show(SavedLogin::notSavedMessage());
 }
 
 void LoginPageView::verifyUserService_faultHandler()
@@ -178,9 +182,13 @@ void LoginPageView::fbConnectService_resultHandler(const Reply &reply)
     if (user.isNull() || user.children().isEmpty())
         return;
     UserVO *record = RecordMapping::socialUserFromElement(user);
-    SavedLogin::write(Platform::settings(), user.text(u"email"), user.text(u"user_id"), user.text(u"login"));
+    const bool saved =
+        SavedLogin::write(Platform::settings(), user.text(u"email"), user.text(u"user_id"), user.text(u"login"));
     kuveroModelLocator->setCurrentUser(record);
     push(QStringLiteral("LoginUserView"));
+    // Signed in for this run all the same.
+    if (!saved)
+        (new AlertPopUp)->show(SavedLogin::notSavedMessage());
 }
 
 void LoginPageView::fbConnectService_faultHandler()

@@ -71,13 +71,15 @@ void LoginUserView::createRecipeButton_clickHandler()
 
 void LoginUserView::logoutButton_clickHandler()
 {
-    SavedLogin::clear(Platform::settings());
+    const bool cleared = SavedLogin::clear(Platform::settings());
     if (SocialClient *client = Platform::socialClient()) {
         client->disableAutoLogin();
         client->logout(this, [](const QVariantMap &, const QVariant &) {}, signOutRedirect());
     }
     // Home at once: the sign-out at the network finishes on its own.
     popToFirst();
+    if (!cleared)
+        (new AlertPopUp)->show(SavedLogin::notClearedMessage());
 }
 
 QString LoginUserView::signOutRedirect()

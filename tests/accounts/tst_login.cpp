@@ -232,6 +232,37 @@ private slots:
         QCOMPARE(h.stack()->webViews()->count(), 0); // no sign-in page left over the window
     }
 
+    // A store that cannot keep the sign-in: signed in for this run, and told so.
+    void signInThatCannotBeSaved_data()
+    {
+        QTest::addColumn<bool>("social");
+        QTest::newRow("service") << false;
+        QTest::newRow("social") << true;
+    }
+    void signInThatCannotBeSaved()
+    {
+        QFETCH(bool, social);
+        AppHarness h;
+        h.settings.writable = false;
+        h.service.replyXml("verify_user", kServiceUser);
+        h.service.replyXml("fb_connect_xml", kSocialUser);
+        h.social.session = FakeSocialClient::member("100004", "aminah@fb.example", "Aminah");
+        LoginPageView *page = openLoginPage(h);
+        if (social) {
+            page->facebookLoginButton_clickHandler();
+        } else {
+            type(page->userNameTextInput(), QStringLiteral("siti"));
+            type(page->passwordTextInput(), QStringLiteral("rahsia"));
+            page->appLogin_clickHandler();
+        }
+        QVERIFY(h.waitFor([&] { return h.kinds().size() == 3; }));
+        QCOMPARE(h.kinds().last(), QStringLiteral("LoginUserView"));
+        QVERIFY(h.popupMessages().contains(QStringLiteral(
+            "Your sign-in could not be saved on this device. You will need to sign in again the next time you open "
+            "the app.")));
+        QVERIFY(h.settings.values.isEmpty());
+    }
+
     void webViewViewport()
     {
         AppHarness h;

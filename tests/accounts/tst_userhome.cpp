@@ -148,6 +148,18 @@ private slots:
         QCOMPARE(h.kinds(), QStringList{"NewHomeView"});
     }
 
+    void signOutThatCannotClearTheStore()
+    {
+        AppHarness h;
+        signIn(h, 42, QStringLiteral("siti"));
+        auto *home = h.push<LoginUserView>(QStringLiteral("LoginUserView"));
+        h.settings.writable = false;
+        home->logoutButton_clickHandler();
+        QCOMPARE(h.kinds(), QStringList{"NewHomeView"});
+        QVERIFY(h.popupMessages().contains(QStringLiteral(
+            "Your sign-in could not be removed from this device, so it may come back the next time you open the app.")));
+    }
+
     void createRecipeButton()
     {
         AppHarness h;

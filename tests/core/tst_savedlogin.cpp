@@ -1,4 +1,6 @@
 #include <QtTest>
+#include <csignal>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Fakes.h"
@@ -171,6 +173,79 @@ private slots:
         QCOMPARE(store.load(), loadable);
         if (!loadable)
             QCOMPARE(SavedLogin::restore(&store), std::nullopt);
+    }
+
+    // A kill at any moment of a sign-in leaves all three keys of one sign-in,
+    // or the ones before: never an e-mail without its id and login.
+    void killedWhileWritingLeavesAWholeLogin()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("login.ini");
+        {
+            QSettingsStore first(path);
+            QVERIFY(SavedLogin::write(&first, "e0", "0", "l0"));
+        }
+        for (int round = 0; round < 40; ++round) {
+            const pid_t child = fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                for (int i = 1;; ++i) {
+                    QSettingsStore store(path);
+                    const QString n = QString::number(i);
+                    SavedLogin::write(&store, "e" + n, n, "l" + n);
+                    SavedLogin::clear(&store);
+                }
+            }
+            usleep(useconds_t(500 + (round * 7919) % 20000));
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            QSettingsStore store(path);
+            QVERIFY(store.load());
+            const std::optional<QString> email = store.value("email");
+            if (!email) {
+                QCOMPARE(store.value("userid"), std::nullopt);
+                QCOMPARE(store.value("userlogin"), std::nullopt);
+                continue;
+            }
+            const QString n = email->mid(1);
+            QCOMPARE(store.value("userid"), std::optional<QString>(n));
+            QCOMPARE(store.value("userlogin"), std::optional<QString>("l" + n));
+        }
+    }
+
+    // A store that cannot be written says so, and keeps what it held.
+    void storeThatCannotBeWritten()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath("folder"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+        blocker.close();
+        QSettingsStore store(dir.filePath("folder/login.ini"));
+        QVERIFY(store.load());
+        QVERIFY(!SavedLogin::write(&store, "a@b.c", "3", "siti"));
+        QCOMPARE(store.value("email"), std::nullopt); // not kept in memory either
+        QVERIFY(SavedLogin::clear(&store));           // nothing there to come back
+    }
+
+    // A folder that is read-only: sign-in is not saved; sign-out empties the
+    // file where it lies, so the login does not come back.
+    void readOnlyFolder()
+    {
+        if (geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("login.ini");
+        QSettingsStore store(path);
+        QVERIFY(SavedLogin::write(&store, "a@b.c", "3", "siti"));
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QVERIFY(!SavedLogin::write(&store, "new@b.c", "4", "baru"));
+        QCOMPARE(store.value("email"), std::optional<QString>("a@b.c"));
+        QVERIFY(SavedLogin::clear(&store));
+        QSettingsStore restarted(path);
+        QVERIFY(restarted.load());
+        QCOMPARE(SavedLogin::restore(&restarted), std::optional<UserVO *>(nullptr));
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ExeOwner));
     }
 
     void corruptStoreRecoversOnSignIn()

@@ -11,7 +11,8 @@
 #include "platform/SocialClient.h"
 #include "platform/UrlOpener.h"
 
-// An in-memory settings store; `loadable` false makes load() fail.
+// An in-memory settings store; `loadable` false makes load() fail, and
+// `writable` false makes every write and clear fail and change nothing.
 class FakeSettingsStore : public SettingsStore
 {
 public:
@@ -23,10 +24,26 @@ public:
             return std::nullopt;
         return *it;
     }
-    void setValue(const QString &key, const QString &value) override { values.insert(key, value); }
-    void clear() override { values.clear(); }
+    void setValue(const QString &key, const QString &value) override
+    {
+        if (writable)
+            values.insert(key, value);
+    }
+    bool setValues(const QList<QPair<QString, QString>> &pairs) override
+    {
+        for (const auto &[key, value] : pairs)
+            setValue(key, value);
+        return writable;
+    }
+    bool clear() override
+    {
+        if (writable)
+            values.clear();
+        return writable;
+    }
 
     bool loadable = true;
+    bool writable = true;
     QMap<QString, QString> values;
 };
 
