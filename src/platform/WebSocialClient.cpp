@@ -154,6 +154,20 @@ void WebSocialClient::fetchMember(const QString &token, QObject *context, const 
     });
 }
 
+bool WebSocialClient::rejectsToken(QNetworkReply *reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 401)
+        return true;
+    if (status < 400 || status > 499)
+        return false;
+    // The graph interface's own word for it: an OAuth error with code 190
+    // (invalid or expired token) or 102 (session gone).
+    const QJsonObject error = QJsonDocument::fromJson(reply->peek(64 * 1024)).object().value(QStringLiteral("error")).toObject();
+    const int code = error.value(QStringLiteral("code")).toInt();
+    return code == 190 || code == 102;
+}
+
 QVariantMap WebSocialClient::graphResult(QNetworkReply *reply)
 {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -190,8 +204,15 @@ void WebSocialClient::api(const QString &path, QObject *context, Callback callba
     }
     capSize(reply);
     QPointer<QObject> guard(context);
-    connect(reply, &QNetworkReply::finished, this, [reply, guard, callback] {
+    const QString token = m_token;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, guard, callback, token] {
         reply->deleteLater();
+        // A token the network no longer takes (expired, revoked, issued
+        // before it restarted) is dropped, so the next use signs in again.
+        if (rejectsToken(reply) && m_token == token) {
+            m_token.clear();
+            m_user.clear();
+        }
         const QVariantMap result = graphResult(reply);
         if (guard)
             callback(result, result.isEmpty() ? QVariant(QStringLiteral("graph call failed")) : QVariant());

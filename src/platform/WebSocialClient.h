@@ -43,6 +43,8 @@ private:
     void fetchMember(const QString &token, QObject *context, const Callback &callback);
     // Parses a graph reply: the JSON object of a 2xx answer, else empty.
     static QVariantMap graphResult(QNetworkReply *reply);
+    // Whether the network refused the call for its token.
+    static bool rejectsToken(QNetworkReply *reply);
     static bool isRedirect(const QUrl &url);
 
     QString m_appId;

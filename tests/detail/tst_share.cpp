@@ -5,6 +5,8 @@
 #include "platform/WebSocialClient.h"
 #include "views/RecipeDetailView.h"
 
+Q_DECLARE_METATYPE(FakeService::Answer)
+
 using namespace Detail;
 
 namespace {
@@ -179,6 +181,59 @@ private slots:
         QVERIFY(h.waitFor([&] { return !h.popupMessages().isEmpty(); }));
         QCOMPARE(h.service.requestCount(), 6);
         QCOMPARE(screen->facebookWebView(), webView);
+        Platform::setSocialClient(&h.social);
+    }
+
+    // The network turns the token down (it restarted, or the token expired):
+    // the token goes, and the next share signs in again. Any other refusal
+    // keeps it.
+    void rejectedTokenIsDropped_data()
+    {
+        QTest::addColumn<FakeService::Answer>("feed");
+        QTest::addColumn<bool>("signedInAfter");
+        QTest::newRow("invalid token")
+            << json(R"({"error":{"message":"Invalid OAuth access token.","type":"OAuthException","code":190}})", 400)
+            << false;
+        QTest::newRow("unauthorised") << json(R"({"error":{"message":"Sign in"}})", 401) << false;
+        QTest::newRow("bad parameter")
+            << json(R"({"error":{"message":"The parameter link must be an http(s) address.","type":"OAuthException","code":100}})", 400)
+            << true;
+        QTest::newRow("network down") << FakeService::status(500) << true;
+    }
+    void rejectedTokenIsDropped()
+    {
+        QFETCH(FakeService::Answer, feed);
+        QFETCH(bool, signedInAfter);
+        AppHarness h;
+        WebSocialClient client;
+        Platform::setSocialClient(&client);
+        h.service.always("social/graph/me", json(R"({"id":"1001","email":"a@b.c","name":"Aminah"})"));
+        h.service.always("social/graph/me/feed", feed);
+        QObject context;
+        int answers = 0;
+        SocialWebView page;
+        client.login(&context, [&](const QVariantMap &, const QVariant &) { ++answers; }, SocialClient::permissions(), &page);
+        page.reportUrl(WebSocialClient::redirectUrl().toString() + QStringLiteral("#access_token=old"));
+        QVERIFY(h.waitFor([&] { return answers == 1 && client.isSignedIn(); }));
+
+        h.service.replyXml("fetch_details", detailXml(77, {}, {}));
+        open(h.locator(), QStringLiteral("LatestRecipeDetailView"), {recipe(77, QStringLiteral("Nasi Kerabu"))}, 0);
+        auto *screen = h.push<RecipeDetailView>(QStringLiteral("LatestRecipeDetailView"));
+        screen->fShare_clickHandler();
+        QVERIFY(h.waitFor([&] { return h.service.targets().contains("social/graph/me/feed"); }));
+        QTest::qWait(100);
+        QVERIFY(h.popupMessages().isEmpty()); // a failed post ends silently
+        QCOMPARE(client.isSignedIn(), signedInAfter);
+        QVERIFY(!screen->facebookWebView());
+
+        screen->fShare_clickHandler();
+        if (signedInAfter) {
+            QVERIFY(h.waitFor([&] { return h.service.targets("social/graph/me/feed").size() == 2; }));
+            QVERIFY(!screen->facebookWebView());
+        } else {
+            QVERIFY(h.waitFor([&] { return screen->facebookWebView() != nullptr; }));
+            QCOMPARE(h.service.targets("social/graph/me/feed").size(), 1);
+        }
         Platform::setSocialClient(&h.social);
     }
 
