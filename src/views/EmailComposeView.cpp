@@ -21,6 +21,21 @@ QString oneLine(QString text)
     static const QRegularExpression breaks(QStringLiteral("[\r\n]+"));
     return text.replace(breaks, QStringLiteral(" "));
 }
+QString recipientsOf(const QString &text)
+{
+    // A pasted line break would end the address inside the mail program and
+    // start a header: each line is a recipient of its own, and no control
+    // character is kept.
+    static const QRegularExpression breaks(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]+"));
+    QStringList parts;
+    for (QString part : text.split(breaks, Qt::SkipEmptyParts)) {
+        part.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+        part = part.trimmed();
+        if (!part.isEmpty())
+            parts.append(part);
+    }
+    return parts.join(QLatin1Char(','));
+}
 } // namespace
 
 EmailComposeView::EmailComposeView(QObject *parent)
@@ -34,7 +49,7 @@ EmailComposeView::EmailComposeView(QObject *parent)
 QByteArray EmailComposeView::mailtoAddress(const QString &recipient, const QString &subject, const QString &body)
 {
     // In the address part "@" and the "," between recipients keep their meaning.
-    return "mailto:" + recipient.toUtf8().toPercentEncoding("@,") + "?subject="
+    return "mailto:" + recipientsOf(recipient).toUtf8().toPercentEncoding("@,") + "?subject="
            + oneLine(subject).toUtf8().toPercentEncoding() + "&body=" + withCrLf(body).toUtf8().toPercentEncoding();
 }
 

@@ -28,7 +28,8 @@ public:
     // "mailto:" with the recipient, then the subject and body query keys.
     // Everything a mail program could read as a delimiter ("?", "&", "#",
     // "%", blanks, line breaks) is percent-encoded, line breaks as %0D%0A,
-    // so no text can add a header or end a field early.
+    // so no text can add a header or end a field early. In the recipient a
+    // line break separates two recipients and never reaches the address.
     static QByteArray mailtoAddress(const QString &recipient, const QString &subject, const QString &body);
 
 protected:

@@ -67,6 +67,12 @@ private slots:
         QTest::newRow("a recipient cannot add a header")
             << QStringLiteral("a@b.my?bcc=spy@x.my&") << QString() << QString()
             << QByteArray("mailto:a@b.my%3Fbcc%3Dspy@x.my%26?subject=&body=");
+        // A line break pasted into the recipient never reaches the mail program.
+        QTest::newRow("a pasted line break in the recipient")
+            << QStringLiteral("a@b.my\r\nBcc: spy@x.my\n") << QString() << QString()
+            << QByteArray("mailto:a@b.my,Bcc%3A%20spy@x.my?subject=&body=");
+        QTest::newRow("control characters in the recipient")
+            << QStringLiteral(" a@b.my\t\u0000\u2028") << QString() << QString() << QByteArray("mailto:a@b.my?subject=&body=");
         QTest::newRow("two recipients, non-ASCII") << QStringLiteral("a@b.my,c@d.my") << QStringLiteral("Kuih Bahulu \u00e9")
                                                    << QStringLiteral("1\r\n2\r3") << QByteArray("mailto:a@b.my,c@d.my?subject=Kuih%20Bahulu%20%C3%A9&body=1%0D%0A2%0D%0A3");
         QTest::newRow("a pasted line break in the subject") << QStringLiteral("a@b.my") << QStringLiteral("Hi\r\nBcc: x@y.my")
