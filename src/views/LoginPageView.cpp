@@ -107,6 +107,12 @@ void LoginPageView::verifyUserService_resultHandler(const Reply &reply)
 
 void LoginPageView::verifyUserService_faultHandler()
 {
+    // Refused in words (not the sentinel): said on the form, input kept.
+    if (const QString words = verifyUserService->refusalText(); !words.isEmpty()) {
+        setFaultLabel(words);
+        hideBusy();
+        return;
+    }
     (new AlertPopUp)->show(tr("Error sending login data please check your Internet Connection"));
     m_passwordTextInput->setText(QString());
     setFaultLabel(QString());
@@ -193,6 +199,11 @@ void LoginPageView::fbConnectService_resultHandler(const Reply &reply)
 
 void LoginPageView::fbConnectService_faultHandler()
 {
+    if (const QString words = fbConnectService->refusalText(); !words.isEmpty()) {
+        setFaultLabel(words);
+        hideBusy();
+        return;
+    }
     (new AlertPopUp)->show(tr("Error sending login request, please check your internet connectivity!"));
     hideBusy();
 }

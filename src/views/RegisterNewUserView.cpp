@@ -3,6 +3,7 @@
 #include "components/AlertPopUp.h"
 #include "components/BirthdayCallout.h"
 #include "components/TextInputHint.h"
+#include "components/TextLength.h"
 #include "platform/Settle.h"
 #include "service/ServiceRequest.h"
 
@@ -51,17 +52,17 @@ QString RegisterNewUserView::firstFailure() const
     const QString email = m_emailTextInput->text();
     if (unfilled(m_userNameTextInput))
         return tr("username can't be empty!");
-    if (login.size() < 3)
+    if (TextLength::characters(login) < 3)
         return tr("Please use atleast 3 characters");
     if (unfilled(m_passwordTextInput))
         return tr("password can't be empty!");
-    if (password.size() < 4)
+    if (TextLength::characters(password) < 4)
         return tr("Please choose atleast 4 characters for password!");
     if (unfilled(m_verifyPasswordTextInput))
         return tr("Confirm password!");
     if (password != confirmation)
         return tr("These password don't match. Try again!");
-    if (email.size() < 6)
+    if (TextLength::characters(email) < 6)
         return tr("Please provide a valid email address!");
     if (unfilled(m_emailTextInput))
         return tr("email can't be empty!");
@@ -114,6 +115,11 @@ void RegisterNewUserView::registerUserService_resultHandler(const Reply &reply)
 
 void RegisterNewUserView::registerUserService_faultHandler()
 {
+    // Refused in words: said on the form, which stays as typed.
+    if (const QString words = registerUserService->refusalText(); !words.isEmpty()) {
+        setFaultLabel(words);
+        return;
+    }
     (new AlertPopUp)->show(tr("Error sending request please check your Internet Connection"));
 }
 

@@ -232,6 +232,25 @@ private slots:
         QCOMPARE(h.stack()->webViews()->count(), 0); // no sign-in page left over the window
     }
 
+    // The service refusing in words is not a lost connection: its reason
+    // shows in the form's label and both fields stay.
+    void refusalInWordsShowsOnTheForm()
+    {
+        AppHarness h;
+        h.service.always("verify_user", FakeService::refusal(400, "The password may have up to 128 characters"));
+        LoginPageView *page = openLoginPage(h);
+        type(page->userNameTextInput(), QStringLiteral("siti"));
+        type(page->passwordTextInput(), QStringLiteral("salah"));
+        page->appLogin_clickHandler();
+        QVERIFY(h.waitFor([&] { return !page->faultLabel().isEmpty(); }));
+        QCOMPARE(page->faultLabel(), QStringLiteral("The password may have up to 128 characters"));
+        h.settle();
+        QVERIFY(h.popupMessages().isEmpty());
+        QCOMPARE(page->userNameTextInput()->text(), QStringLiteral("siti"));
+        QCOMPARE(page->passwordTextInput()->text(), QStringLiteral("salah"));
+        QVERIFY(!page->busyVisible());
+    }
+
     // A store that cannot keep the sign-in: signed in for this run, and told so.
     void signInThatCannotBeSaved_data()
     {

@@ -78,6 +78,16 @@ private slots:
         f = untouched;
         f.login = "abc";
         QTest::newRow("login of three passes") << f << "password can't be empty!";
+        // Counted as a reader counts them, not in UTF-16 units.
+        f = Form();
+        f.login = QString::fromUtf8("\xF0\x9F\x98\x80" "a");
+        QTest::newRow("emoji and a letter are two") << f << "Please use atleast 3 characters";
+        f = untouched;
+        f.login = QString::fromUtf8("e\xCC\x81" "ab"); // é as e + accent
+        QTest::newRow("a letter with its accent is one") << f << "password can't be empty!";
+        f = Form();
+        f.password = f.confirmation = QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80");
+        QTest::newRow("password of three emoji") << f << "Please choose atleast 4 characters for password!";
         f = Form();
         f.password = "abc";
         f.confirmation = kHint;
@@ -166,7 +176,7 @@ private slots:
     // refusing (a login already taken) and must not read as a success.
     void replies_data()
     {
-        QTest::addColumn<int>("answer"); // 0 xml, 1 text, 2 status 500, 3 empty
+        QTest::addColumn<int>("answer"); // 0 xml, 1 text, 2 status 500, 3 empty, 4 refusal
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QStringList>("popups");
         QTest::addColumn<QString>("faultLabel");
@@ -175,6 +185,8 @@ private slots:
                                  << QStringList{"You have been registered successfully!"} << "";
         QTest::newRow("refused") << 1 << QByteArray("Login has already been taken") << QStringList{}
                                  << "Login has already been taken";
+        QTest::newRow("refused in words") << 4 << QByteArray("Login must have 3 to 40 characters") << QStringList{}
+                                          << "Login must have 3 to 40 characters";
         QTest::newRow("fault") << 2 << QByteArray()
                                << QStringList{"Error sending request please check your Internet Connection"} << "";
         QTest::newRow("empty") << 3 << QByteArray() << QStringList{} << "";
@@ -193,6 +205,8 @@ private slots:
             h.service.replyText("save_user", body);
         else if (answer == 2)
             h.service.always("save_user", FakeService::status(500));
+        else if (answer == 4)
+            h.service.always("save_user", FakeService::refusal(400, body));
         else
             h.service.always("save_user", FakeService::empty());
         RegisterNewUserView *view = openForm(h);
