@@ -32,6 +32,12 @@ public:
     QDate maximumDate() const { return m_maximumDate; }
     // The days of a month, for the day wheel (month 1 to 12).
     Q_INVOKABLE static int daysInMonth(int year, int month);
+    // What the wheels offer: no month or day after today (the year of today
+    // has only its months so far, this month only its days so far).
+    Q_INVOKABLE int monthsIn(int year) const;
+    Q_INVOKABLE int daysIn(int year, int month) const;
+    // The date the wheels may show: `date` brought inside the range.
+    QDate bounded(const QDate &date) const { return qBound(m_minimumDate, date, m_maximumDate); }
     Q_INVOKABLE void openCallout() { setOpen(true); }
     Q_INVOKABLE void closeCallout() { setOpen(false); }
 

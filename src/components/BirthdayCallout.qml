@@ -36,13 +36,19 @@ Popup {
         // Straight to the date, without turning the wheels through the years.
         year.currentIndex = date.getFullYear() - firstYear
         year.positionViewAtIndex(year.currentIndex, Tumbler.Center)
-        month.currentIndex = date.getMonth()
+        month.kept = date.getMonth()
+        month.currentIndex = month.kept
         month.positionViewAtIndex(month.currentIndex, Tumbler.Center)
-        day.currentIndex = date.getDate() - 1
+        day.kept = date.getDate() - 1
+        day.currentIndex = day.kept
         day.positionViewAtIndex(day.currentIndex, Tumbler.Center)
     }
     function choose() {
         callout.chosen(firstYear + year.currentIndex, month.currentIndex + 1, day.currentIndex + 1)
+        // The logic keeps the date inside its range: the wheels follow it.
+        if (logic && (logic.ds.getFullYear() !== firstYear + year.currentIndex
+                      || logic.ds.getMonth() !== month.currentIndex || logic.ds.getDate() !== day.currentIndex + 1))
+            showDate(logic.ds)
     }
 
     onAboutToShow: if (logic) showDate(logic.ds)
@@ -106,8 +112,10 @@ Popup {
             TapHandler {
                 onTapped: {
                     const wheel = parent.Tumbler.tumbler
-                    if (wheel)
+                    if (wheel) {
                         wheel.currentIndex = parent.index
+                        wheel.kept = parent.index
+                    }
                     callout.choose()
                 }
             }
@@ -131,27 +139,35 @@ Popup {
 
         Tumbler {
             id: day
+            // The row the user settled on: kept when the wheel gets fewer or
+            // more rows (a shorter month, the months so far of this year).
+            property int kept: 0
+            onCountChanged: if (count > 0) currentIndex = Math.min(kept, count - 1)
             objectName: "dsDay"
             width: Density.dp(54)
             height: Density.dp(170)
             visibleItemCount: 5
-            model: callout.logic ? callout.logic.daysInMonth(callout.firstYear + year.currentIndex, month.currentIndex + 1) : 31
+            model: callout.logic ? callout.logic.daysIn(callout.firstYear + year.currentIndex, month.currentIndex + 1) : 31
             delegate: wheelRow
             function labelFor(index, value) { return String(index + 1) }
-            onMovingChanged: if (!moving) callout.choose()
+            onMovingChanged: if (!moving) { kept = currentIndex; callout.choose() }
             Accessible.name: qsTr("Day")
             Loader { anchors.fill: parent; sourceComponent: rules }
         }
         Tumbler {
             id: month
+            // The row the user settled on: kept when the wheel gets fewer or
+            // more rows (a shorter month, the months so far of this year).
+            property int kept: 0
+            onCountChanged: if (count > 0) currentIndex = Math.min(kept, count - 1)
             objectName: "dsMonth"
             width: Density.dp(64)
             height: Density.dp(170)
             visibleItemCount: 5
-            model: callout.monthNames
+            model: callout.logic ? callout.logic.monthsIn(callout.firstYear + year.currentIndex) : 12
             delegate: wheelRow
-            function labelFor(index, value) { return value }
-            onMovingChanged: if (!moving) callout.choose()
+            function labelFor(index, value) { return callout.monthNames[index] }
+            onMovingChanged: if (!moving) { kept = currentIndex; callout.choose() }
             Accessible.name: qsTr("Month")
             Loader { anchors.fill: parent; sourceComponent: rules }
         }

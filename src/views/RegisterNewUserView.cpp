@@ -135,7 +135,9 @@ void RegisterNewUserView::calloutTI_focusInHandler()
 
 void RegisterNewUserView::chooseDate(int year, int month, int day)
 {
-    const QDate date(year, month, day);
+    // No date of birth after today: a later one is taken as today, and the
+    // wheels are turned to it, so that field and wheels agree.
+    const QDate date = m_callout->bounded(QDate(year, month, day));
     if (!date.isValid())
         return;
     if (date == m_callout->ds())

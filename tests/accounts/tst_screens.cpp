@@ -110,6 +110,47 @@ private slots:
         requireNoWarnings(ui);
     }
 
+    // No wheel offers a day after today; whatever is chosen, field and
+    // wheels show the same date.
+    void dateWheelsStopAtToday()
+    {
+        UiHarness ui(kPhone);
+        ui.push<View>(QStringLiteral("LoginPageView"));
+        auto *form = ui.push<RegisterNewUserView>(QStringLiteral("RegisterNewUserView"));
+        const QDate today = QDate::currentDate();
+        form->calloutTI_focusInHandler();
+        ui.render(500);
+        QQuickItem *year = ui.find("dsYear");
+        QQuickItem *month = ui.find("dsMonth");
+        QQuickItem *day = ui.find("dsDay");
+        QVERIFY(year && month && day);
+        // Last year's December 31st, then this year: the wheels shrink to today.
+        // A wheel turned by hand: where it comes to rest is kept.
+        auto turn = [&](QQuickItem *wheel, int index) {
+            wheel->setProperty("currentIndex", index);
+            wheel->setProperty("kept", index);
+            ui.render(100);
+        };
+        turn(year, today.year() - 1 - 1920);
+        turn(month, 11);
+        QCOMPARE(month->property("count").toInt(), 12);
+        turn(day, 30);
+        year->setProperty("currentIndex", today.year() - 1920);
+        ui.render(300);
+        QCOMPARE(year->property("count").toInt(), today.year() - 1920 + 1);
+        QCOMPARE(month->property("count").toInt(), today.month());
+        QCOMPARE(month->property("currentIndex").toInt(), today.month() - 1);
+        QCOMPARE(day->property("count").toInt(), today.day());
+        QCOMPARE(day->property("currentIndex").toInt(), today.day() - 1);
+
+        // A future date handed in (an older layout, a quick turn) is today.
+        form->chooseDate(today.year() + 1, 1, 1);
+        QCOMPARE(ui.textOf("calloutTI"), today.toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(form->birthday1i(), QString::number(today.year()));
+        QCOMPARE(form->birthday3i(), QString::number(today.day()));
+        requireNoWarnings(ui);
+    }
+
     void userHome_data() { sizes_data(); }
     void userHome()
     {
