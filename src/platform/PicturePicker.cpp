@@ -1,9 +1,8 @@
 #include "platform/PicturePicker.h"
 
-#include <QFileInfo>
-#include <QMimeDatabase>
 
 #include "platform/Platform.h"
+#include "service/FileUpload.h"
 
 void DialogPicturePicker::pick()
 {
@@ -12,26 +11,20 @@ void DialogPicturePicker::pick()
 
 QStringList DialogPicturePicker::nameFilters() const
 {
-    return {tr("Pictures (*.jpg *.jpeg *.png *.gif *.bmp *.webp)")};
-}
-
-bool DialogPicturePicker::isPicture(const QUrl &file)
-{
-    if (!file.isLocalFile())
-        return false;
-    const QFileInfo info(file.toLocalFile());
-    if (!info.isFile())
-        return false;
-    return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchContent).name().startsWith(QLatin1String("image/"));
+    // Only the picture types the service takes.
+    return {tr("Pictures") + QStringLiteral(" (") + FileUpload::pictureNamePatterns().join(QLatin1Char(' '))
+            + QLatin1Char(')')};
 }
 
 void DialogPicturePicker::accept(const QUrl &file)
 {
     setOpen(false);
-    if (isPicture(file))
-        emit picked(file);
-    else
+    // Whatever was chosen is the pick: the screen tells the user when it
+    // cannot be used, rather than keeping an earlier photo in silence.
+    if (file.isEmpty())
         emit cancelled();
+    else
+        emit picked(file);
 }
 
 void DialogPicturePicker::reject()

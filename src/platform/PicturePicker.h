@@ -27,7 +27,8 @@ signals:
     void cancelled();
 };
 
-// The desktop picker: the presenter shows a QML FileDialog (images only)
+// The desktop picker: the presenter shows a QML FileDialog (the picture
+// types the service takes)
 // while `open` is true and reports back through accept() / reject().
 class DialogPicturePicker : public PicturePicker
 {
@@ -42,11 +43,9 @@ public:
     void pick() override;
     bool isOpen() const { return m_open; }
     QStringList nameFilters() const;
-    // A file that is not a picture counts as no pick.
+    // Any file chosen is the pick; the screen judges whether it can be used.
     Q_INVOKABLE void accept(const QUrl &file);
     Q_INVOKABLE void reject();
-
-    static bool isPicture(const QUrl &file);
 
 signals:
     void openChanged();

@@ -1,15 +1,95 @@
 #include "service/FileUpload.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHttpMultiPart>
-#include <QMimeDatabase>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPainter>
+#include <QPointer>
+#include <QThreadPool>
 
 #include "common/MyKuveroUrlConstant.h"
 #include "service/Network.h"
+#include "service/ServiceRequest.h"
+
+namespace {
+// The picture types the service takes, by what the file holds.
+bool takenByTheService(const QByteArray &format)
+{
+    return format == "jpeg" || format == "jpg" || format == "png" || format == "gif" || format == "webp";
+}
+
+QString zeroByte()
+{
+    return QCoreApplication::translate("FileUpload", "ERROR: zero-byte file");
+}
+
+QString notAPicture()
+{
+    return QCoreApplication::translate("FileUpload",
+                                       "This file cannot be uploaded: please choose a JPEG, PNG, GIF or WebP photo.");
+}
+} // namespace
+
+QStringList FileUpload::pictureNamePatterns()
+{
+    return {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png"), QStringLiteral("*.gif"),
+            QStringLiteral("*.webp")};
+}
+
+QString FileUpload::unusableReason(const QUrl &fileUrl)
+{
+    const QString path = fileUrl.isLocalFile() ? fileUrl.toLocalFile() : fileUrl.toString();
+    // Whatever keeps it from starting (nothing picked, gone, empty,
+    // unreadable), the user is told the same.
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || info.size() == 0 || !info.isReadable())
+        return zeroByte();
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead() || !takenByTheService(reader.format()))
+        return notAPicture();
+    return QString();
+}
+
+QByteArray FileUpload::shrunk(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true); // the camera's orientation, applied
+    const QSize stored = reader.size();
+    // Decoded small where the format can (JPEG), so a large photo never
+    // needs its full size in memory.
+    if (stored.isValid() && qMax(stored.width(), stored.height()) > kMaxEdge
+        && reader.supportsOption(QImageIOHandler::ScaledSize))
+        reader.setScaledSize(stored.scaled(kMaxEdge, kMaxEdge, Qt::KeepAspectRatio));
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    if (qMax(image.width(), image.height()) > kMaxEdge)
+        image = image.scaled(kMaxEdge, kMaxEdge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Drawn onto a fresh picture: none of the file's texts or metadata come
+    // along, and transparency becomes white.
+    QImage plain(image.size(), QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    {
+        QPainter painter(&plain);
+        painter.drawImage(0, 0, image);
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(85);
+    if (!writer.write(plain))
+        return {};
+    return jpeg;
+}
 
 HttpFileUpload::~HttpFileUpload()
 {
@@ -22,29 +102,47 @@ HttpFileUpload::~HttpFileUpload()
 
 bool HttpFileUpload::start(const QUrl &fileUrl)
 {
-    if (m_reply)
+    if (isRunning())
         return false;
-    const QString path = fileUrl.isLocalFile() ? fileUrl.toLocalFile() : fileUrl.toString();
-    // Whatever keeps it from starting (nothing picked, gone, empty, unreadable),
-    // the user is told the same.
-    const QFileInfo info(path);
-    auto *file = new QFile(path);
-    if (path.isEmpty() || !info.isFile() || info.size() == 0 || !file->open(QIODevice::ReadOnly)) {
-        delete file;
-        emit failed(tr("ERROR: zero-byte file"));
+    if (const QString reason = unusableReason(fileUrl); !reason.isEmpty()) {
+        emit failed(reason);
         return false;
     }
+    const QString path = fileUrl.isLocalFile() ? fileUrl.toLocalFile() : fileUrl.toString();
+    // The file name goes into a quoted header value: keep quotes and line breaks out.
+    QString name = QFileInfo(path).completeBaseName();
+    name.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    name += QStringLiteral(".jpg");
 
+    m_preparing = true;
+    emit started();
+    // Decoding a camera photo takes a while: off the UI thread.
+    const QPointer<HttpFileUpload> self(this);
+    QThreadPool::globalInstance()->start([self, path, name] {
+        const QByteArray jpeg = shrunk(path);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, jpeg, name] {
+                if (!self)
+                    return;
+                self->m_preparing = false;
+                if (jpeg.isEmpty())
+                    emit self->failed(notAPicture());
+                else
+                    self->send(jpeg, name);
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void HttpFileUpload::send(const QByteArray &jpeg, const QString &fileName)
+{
     auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     QHttpPart part;
-    // The file name goes into a quoted header value: keep quotes and line breaks out.
-    QString name = info.fileName();
-    name.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    part.setRawHeader("Content-Disposition",
-                      "form-data; name=\"Filedata\"; filename=\"" + name.toUtf8() + '"');
-    part.setHeader(QNetworkRequest::ContentTypeHeader, QMimeDatabase().mimeTypeForFile(info).name());
-    part.setBodyDevice(file);
-    file->setParent(multiPart);
+    part.setRawHeader("Content-Disposition", "form-data; name=\"Filedata\"; filename=\"" + fileName.toUtf8() + '"');
+    part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("image/jpeg"));
+    part.setBody(jpeg);
     multiPart->append(part);
 
     QNetworkRequest request(QUrl(MyKuveroUrlConstant::URL() + QStringLiteral("xml/attachment/")));
@@ -59,11 +157,12 @@ bool HttpFileUpload::start(const QUrl &fileUrl)
         QNetworkReply *reply = std::exchange(m_reply, nullptr);
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299)
-            emit failed(tr("Upload failed"));
-        else
+        if (reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299) {
             emit completed();
+            return;
+        }
+        // Refused in words (too large, not a picture it takes): its words.
+        const QString words = ServiceRequest::refusalWords(reply);
+        emit failed(words.isEmpty() ? tr("Upload failed") : words);
     });
-    emit started();
-    return true;
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 // Sends a picked picture to the service: a multipart POST to the base URL
 // followed by "xml/attachment/", the file in the part "Filedata" with its name.
-// start() ends in started() then completed() or failed(); a missing or
-// empty file fails at once with the reason and sends nothing.
+// What goes is the photo shrunk: JPEG, turned upright, its long edge at most
+// kMaxEdge, without its metadata (camera, place). start() ends in started()
+// then completed() or failed(); a file that cannot be used fails at once with
+// the reason and sends nothing.
 class FileUpload : public QObject
 {
     Q_OBJECT
@@ -18,10 +22,22 @@ public:
     virtual bool start(const QUrl &file) = 0;
     virtual bool isRunning() const = 0;
 
+    static constexpr int kMaxEdge = 2048;
+
+    // Why `file` cannot be uploaded, in the user's words; empty when it can:
+    // a file with bytes, in one of the picture types the service takes.
+    static QString unusableReason(const QUrl &file);
+    // The file-name patterns of the picture types the service takes.
+    static QStringList pictureNamePatterns();
+    // The photo as it is sent; empty when it cannot be read as a picture.
+    static QByteArray shrunk(const QString &path);
+
 signals:
     void started();
+    // Bytes of the request written to the network so far, of `total`.
     void progress(qint64 sent, qint64 total);
     void completed();
+    // The reason, in the user's words (the service's own when it refused in words).
     void failed(const QString &reason);
 };
 
@@ -34,8 +50,11 @@ public:
     ~HttpFileUpload() override;
 
     bool start(const QUrl &file) override;
-    bool isRunning() const override { return m_reply != nullptr; }
+    bool isRunning() const override { return m_preparing || m_reply != nullptr; }
 
 private:
+    void send(const QByteArray &jpeg, const QString &fileName);
+
+    bool m_preparing = false;
     class QNetworkReply *m_reply = nullptr;
 };

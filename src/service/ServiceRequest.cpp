@@ -17,6 +17,25 @@ namespace {
 ServiceRequest::Tally s_tally;
 } // namespace
 
+QString ServiceRequest::refusalWords(QNetworkReply *reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 400 || status > 499)
+        return {};
+    const QByteArray type = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray().toLower();
+    if (!type.startsWith("text/plain"))
+        return {};
+    QString text = QString::fromUtf8(reply->read(2048));
+    for (QChar &c : text)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            c = QLatin1Char(' ');
+    text = text.simplified();
+    constexpr int kMaxShown = 300;
+    if (text.size() > kMaxShown)
+        text = text.left(kMaxShown - 1) + QChar(0x2026);
+    return text;
+}
+
 ServiceRequest::Tally ServiceRequest::tally()
 {
     return s_tally;
@@ -60,24 +79,6 @@ QByteArray ServiceRequest::address(const QString &endpoint, const Query &query)
 namespace {
 quint64 s_lastSerial = 0;
 
-// The words of a refusal: a plain-text body, at most a few lines long.
-QString refusalOf(QNetworkReply *reply, int status)
-{
-    if (status < 400 || status > 499)
-        return {};
-    const QByteArray type = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray().toLower();
-    if (!type.startsWith("text/plain"))
-        return {};
-    QString text = QString::fromUtf8(reply->read(2048));
-    for (QChar &c : text)
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
-            c = QLatin1Char(' ');
-    text = text.simplified();
-    constexpr int kMaxShown = 300;
-    if (text.size() > kMaxShown)
-        text = text.left(kMaxShown - 1) + QChar(0x2026);
-    return text;
-}
 const char *const kSerial = "serviceRequestSerial";
 } // namespace
 
@@ -110,7 +111,7 @@ void ServiceRequest::finish(QNetworkReply *reply)
         || reply->bytesAvailable() > Network::kMaxReplyBytes) {
         ++s_tally.faults;
         m_faultStatus = status;
-        m_refusalText = refusalOf(reply, status);
+        m_refusalText = refusalWords(reply);
         const QPointer<ServiceRequest> self(this);
         emit fault();
         if (self) {

@@ -35,6 +35,9 @@ public:
     // text, its words, cleaned for showing; otherwise empty.
     int faultStatus() const { return m_faultStatus; }
     QString refusalText() const { return m_refusalText; }
+    // The words of a finished reply that is a refusal (4xx) in a short
+    // plain text, cleaned for showing; otherwise empty.
+    static QString refusalWords(QNetworkReply *reply);
 
     // An empty key with an empty value adds an empty pair ("?&a=1").
     static QByteArray address(const QString &endpoint, const Query &query);

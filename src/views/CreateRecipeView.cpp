@@ -51,8 +51,13 @@ void CreateRecipeView::picker_pickedHandler(const QUrl &file)
     if (!m_picking)
         return;
     m_picking = false;
-    m_file = file;
+    // The new pick replaces the old one, and so do the messages about it:
+    // a file that cannot be used says so and leaves no photo to upload.
+    const QString reason = FileUpload::unusableReason(file);
+    m_file = reason.isEmpty() ? file : QUrl();
     emit imgPhotoChanged();
+    setUploading(false, 0);
+    setStatusText(reason);
 }
 
 void CreateRecipeView::picker_cancelledHandler()
@@ -75,12 +80,8 @@ void CreateRecipeView::uploadImageButton_clickHandler()
         connect(m_upload, &FileUpload::completed, this, &CreateRecipeView::upload_completedHandler);
         connect(m_upload, &FileUpload::failed, this, &CreateRecipeView::upload_failedHandler);
     }
-    if (!m_upload->start(m_file)) {
-        // Refused before anything was sent (a missing or empty file).
-        setUploading(false, 0);
-        setStatusText(tr("ERROR: zero-byte file"));
-        setPhotoButtonsEnabled(true);
-    }
+    // Refused before anything was sent: failed() has said why.
+    m_upload->start(m_file);
 }
 
 void CreateRecipeView::upload_startedHandler()
@@ -91,8 +92,10 @@ void CreateRecipeView::upload_startedHandler()
 
 void CreateRecipeView::upload_progressHandler(qint64 sent, qint64 total)
 {
+    // Bytes handed to the network are not bytes the service has taken: the
+    // bar stops short of full until the service answers.
     if (m_uploading && total > 0)
-        setUploading(true, qBound(0.0, qreal(sent) / qreal(total), 1.0));
+        setUploading(true, kWrittenShare * qBound(0.0, qreal(sent) / qreal(total), 1.0));
 }
 
 void CreateRecipeView::upload_completedHandler()
@@ -103,14 +106,11 @@ void CreateRecipeView::upload_completedHandler()
     getPictureIdService->send(QStringLiteral("picture_id"));
 }
 
-void CreateRecipeView::upload_failedHandler()
+void CreateRecipeView::upload_failedHandler(const QString &reason)
 {
-    // A refusal before the start is handled where start() returns.
-    if (!m_uploading)
-        return;
     setUploading(false, 0);
     setPhotoButtonsEnabled(true);
-    setStatusText(tr("Upload failed"));
+    setStatusText(reason);
 }
 
 void CreateRecipeView::getPictureIdService_resultHandler(const Reply &reply)

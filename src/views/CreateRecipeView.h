@@ -26,10 +26,14 @@ class CreateRecipeView : public View
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
     Q_PROPERTY(bool photoButtonsEnabled READ photoButtonsEnabled NOTIFY photoButtonsEnabledChanged)
     Q_PROPERTY(bool uploading READ uploading NOTIFY uploadChanged)
+    // 0 to 1: up to kWrittenShare while the photo is written to the network,
+    // full once the service has answered.
     Q_PROPERTY(qreal uploadProgress READ uploadProgress NOTIFY uploadChanged)
 
 public:
     explicit CreateRecipeView(QObject *parent = nullptr);
+
+    static constexpr qreal kWrittenShare = 0.95;
 
     TextInputHint *recipeNameTI() const { return m_recipeNameTI; }
     TextInputHint *servingTI() const { return m_servingTI; }
@@ -67,7 +71,7 @@ private:
     void upload_startedHandler();
     void upload_progressHandler(qint64 sent, qint64 total);
     void upload_completedHandler();
-    void upload_failedHandler();
+    void upload_failedHandler(const QString &reason);
     void getPictureIdService_resultHandler(const Reply &reply);
     void createRecipeService_resultHandler(const Reply &reply);
     void createRecipeService_faultHandler();

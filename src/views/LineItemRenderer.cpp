@@ -115,7 +115,11 @@ QString LineItemRenderer::statusText() const
     case LineVO::Send::Sending:
     case LineVO::Send::Checking: return tr("Menghantar...");
     case LineVO::Send::Failed: return tr("Tidak terhantar. Ketik untuk hantar semula.");
-    case LineVO::Send::Refused: return line->sendNote() + QLatin1Char(' ') + tr("Ketik untuk mengubahnya.");
+    case LineVO::Send::Refused: {
+        const QString note = line->sendNote();
+        const bool ended = note.endsWith(QLatin1Char('.')) || note.endsWith(QLatin1Char('!'));
+        return note + (ended ? QStringLiteral(" ") : QStringLiteral(". ")) + tr("Ketik untuk mengubahnya.");
+    }
     }
     return QString();
 }

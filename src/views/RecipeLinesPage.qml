@@ -149,6 +149,13 @@ ViewFrame {
                 clip: true
                 model: section.model
                 delegate: section.rowDelegate
+                // A line just typed comes into view, with its sending state.
+                property int shown: 0
+                onCountChanged: {
+                    if (count > shown)
+                        Qt.callLater(positionViewAtEnd)
+                    shown = count
+                }
             }
         }
     }

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QBuffer>
 
 #include "AuthoringFixture.h"
 #include "views/CreateRecipePage2.h"
@@ -185,6 +186,59 @@ private slots:
         QCOMPARE(h.service.requestCount(), 0);
     }
 
+    // A pick that cannot be used says so at once and replaces the earlier
+    // photo, which is not uploaded in its place; a good pick after it clears
+    // the message.
+    void unusablePickSaysSoAndReplacesTheEarlierPhoto_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty file") << QByteArray() << "kosong.jpg" << "ERROR: zero-byte file";
+        QTest::newRow("not a picture") << QByteArray("%PDF-1.4\n") << "resipi.pdf"
+                                       << "This file cannot be uploaded: please choose a JPEG, PNG, GIF or WebP photo.";
+        QImage bmp(16, 16, QImage::Format_RGB32);
+        bmp.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        bmp.save(&buffer, "BMP");
+        QTest::newRow("a type the service refuses") << bytes << "lama.bmp"
+                                                    << "This file cannot be uploaded: please choose a JPEG, PNG, GIF or WebP photo.";
+    }
+    void unusablePickSaysSoAndReplacesTheEarlierPhoto()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        AppHarness h;
+        QTemporaryDir dir;
+        const QUrl good = QUrl::fromLocalFile(writePicture(dir));
+        QFile bad(dir.filePath(name));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(content);
+        bad.close();
+        auto *view = h.push<CreateRecipeView>(QStringLiteral("CreateRecipeView"));
+        view->attachImageButton_clickHandler();
+        h.picker.choose(good);
+        QCOMPARE(view->imgPhoto(), good);
+
+        view->attachImageButton_clickHandler();
+        h.picker.choose(QUrl::fromLocalFile(bad.fileName()));
+        QCOMPARE(view->statusText(), message);
+        QVERIFY(view->imgPhoto().isEmpty());
+        view->uploadImageButton_clickHandler();
+        QCOMPARE(view->statusText(), QStringLiteral("ERROR: zero-byte file"));
+        QVERIFY(view->photoButtonsEnabled());
+        QTest::qWait(50);
+        QCOMPARE(h.service.requestCount(), 0);
+
+        view->attachImageButton_clickHandler();
+        h.picker.choose(good);
+        QCOMPARE(view->statusText(), QString()); // no stale message under the new preview
+        QCOMPARE(view->imgPhoto(), good);
+    }
+
     void noPickerOnTheDevice()
     {
         AppHarness h;
@@ -223,27 +277,29 @@ private slots:
         QVERIFY(!view->photoButtonsEnabled());
         QVERIFY(view->uploading());
         QVERIFY(h.service.waitForRequests(1));
-        // The whole body is out while the reply is held: the bar is full.
-        QVERIFY(h.waitFor([&] { return view->uploadProgress() == 1.0; }));
+        // The whole body is written while the reply is held: the service has
+        // not taken it yet, so the bar stops short of full.
+        QVERIFY(h.waitFor([&] { return view->uploadProgress() == CreateRecipeView::kWrittenShare; }));
         QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
         QCOMPARE(view->statusText(), QStringLiteral("Uploading..."));
+        QVERIFY(view->uploading());
         QVERIFY(!view->photoButtonsEnabled());
         // Creating the recipe waits for the upload: a press now sends nothing.
         fill(view);
         view->createRecipeButton_clickHandler();
 
+        // What went is the photo as a JPEG, named after it.
         const FakeService::Request upload = h.service.requests().value(0);
         QCOMPARE(upload.method, QByteArray("POST"));
         QCOMPARE(upload.target, QByteArray("/xml/attachment/"));
         QVERIFY(upload.headers.value("content-type").startsWith("multipart/form-data"));
-        QVERIFY(upload.body.contains("name=\"Filedata\"; filename=\"nasi lemak.png\""));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(upload.body.contains(file.readAll()));
+        QVERIFY(upload.body.contains("name=\"Filedata\"; filename=\"nasi lemak.jpg\""));
+        QVERIFY(upload.body.contains("Content-Type: image/jpeg"));
 
         h.service.setHolding(false);
         h.service.releaseAll();
         QVERIFY(h.waitFor([&] { return view->statusText() == QStringLiteral("Photo Uploaded"); }));
+        QCOMPARE(view->uploadProgress(), 1.0);
         QVERIFY(!view->uploading());
         QVERIFY(h.waitFor([&] { return view->uploadedPictureId() == QStringLiteral("555"); }));
         QVERIFY(view->photoButtonsEnabled()); // back once the picture's id is known
@@ -260,24 +316,28 @@ private slots:
 
     void failedUploadSaysSoAndFreesTheButtons_data()
     {
-        QTest::addColumn<bool>("dropped");
-        QTest::newRow("error status") << false;
-        QTest::newRow("connection dropped") << true;
+        QTest::addColumn<FakeService::Answer>("answer");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("error status") << FakeService::status(500) << "Upload failed";
+        QTest::newRow("connection dropped") << FakeService::closeMidReply() << "Upload failed";
+        QTest::newRow("refused in words") << FakeService::refusal(413, "The picture is larger than 8 MiB")
+                                          << "The picture is larger than 8 MiB";
     }
 
     void failedUploadSaysSoAndFreesTheButtons()
     {
-        QFETCH(bool, dropped);
+        QFETCH(FakeService::Answer, answer);
+        QFETCH(QString, status);
         AppHarness h;
         QTemporaryDir dir;
         const QString path = writePicture(dir);
-        h.service.always("xml/attachment/", dropped ? FakeService::closeMidReply() : FakeService::status(500));
+        h.service.always("xml/attachment/", answer);
         auto *view = h.push<CreateRecipeView>(QStringLiteral("CreateRecipeView"));
         view->attachImageButton_clickHandler();
         h.picker.choose(QUrl::fromLocalFile(path));
         view->uploadImageButton_clickHandler();
         QCOMPARE(view->statusText(), QStringLiteral("Uploading..."));
-        QVERIFY(h.waitFor([&] { return view->statusText() == QStringLiteral("Upload failed"); }));
+        QVERIFY(h.waitFor([&] { return view->statusText() == status; }));
         QVERIFY(view->photoButtonsEnabled());
         QVERIFY(!view->uploading());
         QTest::qWait(50);

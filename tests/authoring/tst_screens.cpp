@@ -8,6 +8,7 @@
 #include "views/EditRecipe2.h"
 #include "app/Density.h"
 #include "platform/PicturePicker.h"
+#include "vo/LineVO.h"
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -36,6 +37,27 @@ void shoot(UiHarness &ui, const QString &name)
     ui.render(300);
     ui.shot(QStringLiteral("authoring"), name + QStringLiteral("-tablet"));
     ui.resize(QSize(360, 640));
+}
+// The smallest phone and a wide screen, scrolled to `showing` when given.
+void shots(UiHarness &ui, const QString &name, const QString &showing = QString())
+{
+    for (const QSize size : {QSize(320, 480), QSize(1280, 800)}) {
+        ui.resize(size);
+        ui.render(300);
+        QQuickItem *item = showing.isEmpty() ? nullptr : ui.find(showing);
+        for (QQuickItem *up = item; up; up = up->parentItem()) {
+            if (up->inherits("QQuickFlickable")) {
+                const qreal bottom = item->mapToItem(up->property("contentItem").value<QQuickItem *>(),
+                                                     QPointF(0, item->height())).y();
+                up->setProperty("contentY", qMax(0.0, bottom - up->height() + 8));
+                ui.render(100);
+                break;
+            }
+        }
+        ui.shot(QStringLiteral("authoring"), name + QStringLiteral("-%1x%2").arg(size.width()).arg(size.height()));
+    }
+    ui.resize(QSize(360, 640));
+    ui.render(100);
 }
 } // namespace
 
@@ -73,14 +95,29 @@ private slots:
         // While the upload runs: the buttons are off and the bar follows it.
         ui.service.setHolding(true);
         view->uploadImageButton_clickHandler();
-        QVERIFY(ui.waitFor([&] { return view->uploadProgress() == 1.0; }));
+        QVERIFY(ui.waitFor([&] { return view->uploadProgress() == CreateRecipeView::kWrittenShare; }));
         ui.render();
         QVERIFY(!ui.find(QStringLiteral("attachImageButton"))->isEnabled());
         QVERIFY(!ui.find(QStringLiteral("uploadImageButton"))->isEnabled());
-        QCOMPARE(ui.find(QStringLiteral("uploadProgressBar"))->property("value").toReal(), 1.0);
-        ui.shot(QStringLiteral("authoring"), QStringLiteral("CreateRecipeView-uploading-phone"));
+        QCOMPARE(ui.find(QStringLiteral("uploadProgressBar"))->property("value").toReal(), CreateRecipeView::kWrittenShare);
+        QCOMPARE(ui.textOf(QStringLiteral("statusText")), QStringLiteral("Uploading..."));
+        shots(ui, QStringLiteral("CreateRecipeView-uploading"), QStringLiteral("statusText"));
         ui.service.setHolding(false);
         ui.service.releaseAll();
+        QVERIFY(ui.waitFor([&] { return view->photoButtonsEnabled(); }));
+
+        // A file that is not a picture: said under the form, no preview left.
+        QFile notes(dir.filePath(QStringLiteral("resipi.txt")));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("2 cawan beras\n");
+        notes.close();
+        view->attachImageButton_clickHandler();
+        ui.picker.choose(QUrl::fromLocalFile(notes.fileName()));
+        ui.render();
+        QCOMPARE(ui.textOf(QStringLiteral("statusText")),
+                 QStringLiteral("This file cannot be uploaded: please choose a JPEG, PNG, GIF or WebP photo."));
+        QVERIFY(!view->uploading()); // no bar for a pick that cannot go
+        shots(ui, QStringLiteral("CreateRecipeView-not-a-picture"), QStringLiteral("statusText"));
         QVERIFY(ui.qmlWarnings().isEmpty());
     }
 
@@ -124,6 +161,57 @@ private slots:
         QVERIFY(ui.qmlWarnings().isEmpty());
     }
 
+    // A line on its way, one that did not arrive and one refused, as the
+    // rows show them; a tap on the failed one sends it again.
+    void lineStatesThroughTheLayout()
+    {
+        UiHarness ui(QSize(320, 480));
+        ownRecipes(ui, 1);
+        FakeService::Answer hang;
+        hang.kind = FakeService::Answer::NoAnswer;
+        ui.service.once("add_ingredient", hang);
+        ui.service.once("add_ingredient", FakeService::status(503));
+        ui.service.once("add_ingredient", FakeService::refusal(400, "A line may have up to 500 characters"));
+        ui.service.replyXml("add_ingredient",
+                          "<ingredient><name>santan pekat</name><ingredient_id>105</ingredient_id></ingredient>");
+        ui.service.replyXml("fetch_details", "<recipe><recipe_id>12</recipe_id></recipe>");
+        auto *view = ui.push<EditRecipe2>(QStringLiteral("EditRecipe2"));
+        ui.render();
+        TextInputHint *field = view->ingredientsListTextInput();
+        for (const QString &line : {QStringLiteral("serai dititik"), QStringLiteral("santan pekat"),
+                                    QStringLiteral("cili kering yang telah direndam dan dikisar halus bersama bawang")}) {
+            field->setText(line);
+            field->keyPressed(13);
+            QVERIFY(ui.service.waitForRequests(ui.service.requestCount() + 1));
+        }
+        field->setText(QStringLiteral("gula")); // typing the next line meanwhile
+        ObservableList *lines = view->localIngredientsList();
+        auto state = [&](int i) { return lines->objectAt<LineVO>(i)->sendState(); };
+        QVERIFY(ui.waitFor([&] { return state(4) == "failed" && state(5) == "refused"; }));
+        QCOMPARE(state(3), QStringLiteral("sending"));
+        ui.render();
+        auto status = [&](int i) {
+            QQuickItem *item = row(ui, QStringLiteral("localIngredientsList"), i);
+            QQuickItem *label = item ? item->findChild<QQuickItem *>(QStringLiteral("sendStatusLabel")) : nullptr;
+            return label && label->isVisible() ? label->property("text").toString() : QString();
+        };
+        QCOMPARE(status(2), QString());
+        QCOMPARE(status(3), QStringLiteral("Menghantar..."));
+        QCOMPARE(status(4), QStringLiteral("Tidak terhantar. Ketik untuk hantar semula."));
+        QCOMPARE(status(5), QStringLiteral("A line may have up to 500 characters. Ketik untuk mengubahnya."));
+        QCOMPARE(ui.textOf(QStringLiteral("faultLabel")), QStringLiteral("A line may have up to 500 characters"));
+        shots(ui, QStringLiteral("EditRecipe2-line-states"));
+
+        QQuickItem *failed = row(ui, QStringLiteral("localIngredientsList"), 4);
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {},
+                          failed->mapToScene(QPointF(Density::instance()->scale() * 20, failed->height() / 2)).toPoint());
+        QVERIFY(ui.waitFor([&] { return state(4).isEmpty(); }));
+        ui.render();
+        QCOMPARE(status(4), QString());
+        QCOMPARE(lines->objectAt<IngredientVO>(4)->ingredientId(), 105);
+        QVERIFY(ui.qmlWarnings().isEmpty());
+    }
+
     void editPages()
     {
         UiHarness ui;
@@ -144,8 +232,8 @@ private slots:
         QVERIFY(ui.qmlWarnings().isEmpty());
     }
 
-    // The desktop picker: pick() opens a file dialog for pictures; a file that
-    // is not a picture counts as no pick.
+    // The desktop picker: pick() opens a file dialog for the picture types the
+    // service takes; whatever file is chosen is handed on (the screen judges it).
     void desktopPickerDialog()
     {
         AppHarness h;
@@ -161,7 +249,10 @@ private slots:
         QVERIFY2(window, qPrintable(component.errorString()));
         QObject *dialog = window->findChild<QObject *>(QStringLiteral("picturePickerDialog"));
         QVERIFY(dialog);
-        QVERIFY(dialog->property("nameFilters").toStringList().value(0).contains(QLatin1String("*.png")));
+        const QString filter = dialog->property("nameFilters").toStringList().value(0);
+        for (const char *type : {"*.jpg", "*.jpeg", "*.png", "*.gif", "*.webp"})
+            QVERIFY2(filter.contains(QLatin1String(type)), qPrintable(filter));
+        QVERIFY2(!filter.contains(QLatin1String("*.bmp")), qPrintable(filter)); // refused by the service
 
         QSignalSpy picked(&picker, &PicturePicker::picked);
         QSignalSpy cancelled(&picker, &PicturePicker::cancelled);
@@ -184,9 +275,10 @@ private slots:
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("not a picture at all\n");
         text.close();
+        picker.pick();
         picker.accept(QUrl::fromLocalFile(text.fileName()));
-        QCOMPARE(picked.size(), 1);
-        QCOMPARE(cancelled.size(), 2);
+        QCOMPARE(picked.size(), 2);
+        QCOMPARE(cancelled.size(), 1);
         Platform::setPicturePicker(&h.picker);
     }
 

@@ -1,4 +1,6 @@
 #include <QtTest>
+#include <QBuffer>
+#include <QImage>
 
 #include "FakeService.h"
 #include "service/FileUpload.h"
@@ -21,13 +23,54 @@ class FileUploadTest : public QObject
         return file.fileName();
     }
 
+    QString picture(const QString &name)
+    {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::yellow);
+        return makeFile(name, encoded(image, "jpeg"));
+    }
+
+    static QByteArray encoded(const QImage &image, const char *format)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes;
+    }
+
+    // A camera's JPEG: stored on its side, with an Exif block saying how to
+    // turn it (orientation 6: a quarter turn clockwise).
+    static QByteArray cameraJpeg(QSize stored)
+    {
+        QImage image(stored, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        const QByteArray jpeg = encoded(image, "jpeg");
+        const QByteArray tiff = QByteArray("MM\x00\x2a\x00\x00\x00\x08", 8) + QByteArray("\x00\x01", 2)
+            + QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00", 12) + QByteArray(4, '\0');
+        const QByteArray exif = QByteArray("Exif\x00\x00", 6) + tiff;
+        const int length = int(exif.size()) + 2;
+        QByteArray app1 = QByteArray("\xFF\xE1", 2);
+        app1.append(char(length >> 8)).append(char(length & 0xFF));
+        return jpeg.left(2) + app1 + exif + jpeg.mid(2);
+    }
+
+    // The picture part of an upload's body, as sent.
+    static QByteArray sentPicture(const FakeService::Request &request)
+    {
+        const qsizetype start = request.body.indexOf("\r\n\r\n") + 4;
+        const qsizetype end = request.body.lastIndexOf("\r\n--");
+        return request.body.mid(start, end - start);
+    }
+
 private slots:
     void multipartPostWithTheFile()
     {
         FakeService service;
         service.always("xml/attachment/", FakeService::text("ok"));
-        const QByteArray jpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(300 * 1024, 'j');
-        const QString path = makeFile("nasi lemak.jpg", jpeg);
+        QImage photo(300, 200, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        const QString path = makeFile("nasi lemak.jpg", encoded(photo, "jpeg"));
         HttpFileUpload upload;
         QStringList events;
         connect(&upload, &FileUpload::started, this, [&] { events << "started"; });
@@ -56,9 +99,48 @@ private slots:
         QVERIFY2(request.body.startsWith("--" + boundary + "\r\n"), request.body.left(200));
         QVERIFY(request.body.contains("Content-Disposition: form-data; name=\"Filedata\"; filename=\"nasi lemak.jpg\""));
         QVERIFY(request.body.contains("Content-Type: image/jpeg"));
-        const qsizetype start = request.body.indexOf("\r\n\r\n") + 4;
-        QCOMPARE(request.body.mid(start, jpeg.size()), jpeg);
+        QCOMPARE(QImage::fromData(sentPicture(request)).size(), QSize(300, 200));
         QVERIFY(request.body.endsWith("\r\n--" + boundary + "--\r\n"));
+    }
+
+    // What leaves is a JPEG at most 2048 px on its long edge, turned upright,
+    // with nothing of the file's metadata; the progress counts those bytes.
+    void photoIsShrunkBeforeItGoes_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("sent");
+        QImage wide(3000, 1000, QImage::Format_ARGB32);
+        wide.fill(QColor(200, 100, 50, 128));
+        wide.setText(QStringLiteral("Location"), QStringLiteral("3.1390 N, 101.6869 E"));
+        QTest::newRow("large PNG with a text") << encoded(wide, "png") << "wide.png" << QSize(2048, 682);
+        QTest::newRow("camera JPEG on its side") << cameraJpeg(QSize(4000, 3000)) << "IMG_0001.JPG" << QSize(1536, 2048);
+        QTest::newRow("small camera JPEG") << cameraJpeg(QSize(400, 300)) << "kecil.jpg" << QSize(300, 400);
+        const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00"
+                             ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;", 43);
+        QTest::newRow("GIF") << gif << "dot.gif" << QSize(1, 1);
+    }
+    void photoIsShrunkBeforeItGoes()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, name);
+        QFETCH(QSize, sent);
+        FakeService service;
+        service.always("xml/attachment/", FakeService::xml("<picture><picture_id>1</picture_id></picture>"));
+        HttpFileUpload upload;
+        qint64 total = 0;
+        connect(&upload, &FileUpload::progress, this, [&](qint64, qint64 t) { total = t; });
+        QSignalSpy done(&upload, &FileUpload::completed);
+        QVERIFY(upload.start(QUrl::fromLocalFile(makeFile(name, content))));
+        QVERIFY(done.wait());
+        const FakeService::Request request = service.lastRequest();
+        const QByteArray jpeg = sentPicture(request);
+        QVERIFY(jpeg.startsWith("\xFF\xD8\xFF"));
+        QCOMPARE(QImage::fromData(jpeg, "JPEG").size(), sent);
+        QVERIFY(!jpeg.contains("Exif"));
+        QVERIFY(!jpeg.contains("101.6869"));
+        QVERIFY(request.body.contains("filename=\"" + QFileInfo(name).completeBaseName().toUtf8() + ".jpg\""));
+        QCOMPARE(total, qint64(request.body.size()));
     }
 
     void fileNameCannotBreakTheHeader()
@@ -67,51 +149,84 @@ private slots:
         service.always("xml/attachment/", FakeService::text("ok"));
         HttpFileUpload upload;
         QSignalSpy done(&upload, &FileUpload::completed);
-        QVERIFY(upload.start(QUrl::fromLocalFile(makeFile("a\"b.png", "png"))));
+        QImage photo(40, 30, QImage::Format_RGB32);
+        photo.fill(Qt::blue);
+        QVERIFY(upload.start(QUrl::fromLocalFile(makeFile("a\"b.png", encoded(photo, "png")))));
         QVERIFY(done.wait());
-        QVERIFY(service.lastRequest().body.contains("name=\"Filedata\"; filename=\"ab.png\""));
+        QVERIFY(service.lastRequest().body.contains("name=\"Filedata\"; filename=\"ab.jpg\""));
     }
 
     void cannotStart_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::newRow("empty file") << makeFile("empty.jpg", "");
-        QTest::newRow("missing file") << m_dir.filePath("none.jpg");
-        QTest::newRow("a folder") << m_dir.path();
-        QTest::newRow("nothing picked") << QString();
+        QTest::addColumn<QString>("reason");
+        const QString zero = QStringLiteral("ERROR: zero-byte file");
+        const QString notTaken = QStringLiteral("This file cannot be uploaded: please choose a JPEG, PNG, GIF or WebP photo.");
+        QTest::newRow("empty file") << makeFile("empty.jpg", "") << zero;
+        QTest::newRow("missing file") << m_dir.filePath("none.jpg") << zero;
+        QTest::newRow("a folder") << m_dir.path() << zero;
+        QTest::newRow("nothing picked") << QString() << zero;
+        QTest::newRow("text named as a picture") << makeFile("notes.jpg", "not a picture\n") << notTaken;
+        QImage bmp(20, 20, QImage::Format_RGB32);
+        bmp.fill(Qt::gray);
+        // A picture, but of a type the service refuses.
+        QTest::newRow("BMP") << makeFile("old.bmp", encoded(bmp, "bmp")) << notTaken;
     }
     void cannotStart()
     {
         QFETCH(QString, file);
+        QFETCH(QString, reason);
         FakeService service;
         HttpFileUpload upload;
         QSignalSpy started(&upload, &FileUpload::started);
         QSignalSpy failed(&upload, &FileUpload::failed);
         QVERIFY(!upload.start(file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file)));
         QCOMPARE(failed.count(), 1);
-        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("ERROR: zero-byte file"));
+        QCOMPARE(failed.at(0).at(0).toString(), reason);
+        QCOMPARE(FileUpload::unusableReason(file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file)), reason);
         QCOMPARE(started.count(), 0);
         QVERIFY(!upload.isRunning());
         QTest::qWait(50);
         QCOMPARE(service.requestCount(), 0);
     }
 
+    // A picture that only looks like one is found out while it is shrunk:
+    // the same reason, and nothing is sent.
+    void brokenPictureFailsBeforeSending()
+    {
+        FakeService service;
+        HttpFileUpload upload;
+        QSignalSpy failed(&upload, &FileUpload::failed);
+        QVERIFY(upload.start(QUrl::fromLocalFile(makeFile("fake.png", "\x89PNG\r\n\x1a\nnot really"))));
+        QVERIFY(failed.wait());
+        QCOMPARE(failed.at(0).at(0).toString(),
+                 QStringLiteral("This file cannot be uploaded: please choose a JPEG, PNG, GIF or WebP photo."));
+        QVERIFY(!upload.isRunning());
+        QCOMPARE(service.requestCount(), 0);
+    }
+
     void refusedByTheService_data()
     {
         QTest::addColumn<FakeService::Answer>("answer");
-        QTest::newRow("500") << FakeService::status(500);
-        QTest::newRow("closed") << FakeService::closeMidReply();
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("500") << FakeService::status(500) << "Upload failed";
+        QTest::newRow("closed") << FakeService::closeMidReply() << "Upload failed";
+        // Refused in words: the service's own.
+        QTest::newRow("too large") << FakeService::refusal(413, "The picture is larger than 8 MiB")
+                                   << "The picture is larger than 8 MiB";
     }
     void refusedByTheService()
     {
         QFETCH(FakeService::Answer, answer);
+        QFETCH(QString, reason);
         FakeService service;
         service.always("xml/attachment/", answer);
         HttpFileUpload upload;
         QSignalSpy completed(&upload, &FileUpload::completed);
         QSignalSpy failed(&upload, &FileUpload::failed);
-        QVERIFY(upload.start(QUrl::fromLocalFile(makeFile("p.jpg", "jpeg"))));
+        QVERIFY(upload.start(QUrl::fromLocalFile(picture("p.jpg"))));
         QVERIFY(failed.wait());
+        QCOMPARE(failed.at(0).at(0).toString(), reason);
         QCOMPARE(completed.count(), 0);
         QVERIFY(!upload.isRunning());
     }
@@ -125,8 +240,8 @@ private slots:
         auto *upload = new HttpFileUpload;
         connect(upload, &FileUpload::completed, this, [&] { ++notices; });
         connect(upload, &FileUpload::failed, this, [&] { ++notices; });
-        QVERIFY(upload->start(QUrl::fromLocalFile(makeFile("p.jpg", "jpeg"))));
-        QVERIFY(!upload->start(QUrl::fromLocalFile(makeFile("q.jpg", "jpeg"))));
+        QVERIFY(upload->start(QUrl::fromLocalFile(picture("p.jpg"))));
+        QVERIFY(!upload->start(QUrl::fromLocalFile(picture("q.jpg"))));
         QVERIFY(service.waitForRequests(1));
         delete upload;
         service.releaseAll();
