@@ -61,6 +61,8 @@ QByteArray FileUpload::shrunk(const QString &path)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
+    if (!takenByTheService(reader.format()))
+        return {};
     reader.setAutoTransform(true); // the camera's orientation, applied
     const QSize stored = reader.size();
     // Decoded small where the format can (JPEG), so a large photo never
@@ -104,11 +106,14 @@ bool HttpFileUpload::start(const QUrl &fileUrl)
 {
     if (isRunning())
         return false;
-    if (const QString reason = unusableReason(fileUrl); !reason.isEmpty()) {
-        emit failed(reason);
+    const QString path = fileUrl.isLocalFile() ? fileUrl.toLocalFile() : fileUrl.toString();
+    // Nothing to send: refused at once. Whether the bytes are a picture the
+    // service takes is found out while the photo is shrunk.
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || info.size() == 0 || !info.isReadable()) {
+        emit failed(zeroByte());
         return false;
     }
-    const QString path = fileUrl.isLocalFile() ? fileUrl.toLocalFile() : fileUrl.toString();
     // The file name goes into a quoted header value: keep quotes and line breaks out.
     QString name = QFileInfo(path).completeBaseName();
     name.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));

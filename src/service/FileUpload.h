@@ -10,8 +10,8 @@
 // followed by "xml/attachment/", the file in the part "Filedata" with its name.
 // What goes is the photo shrunk: JPEG, turned upright, its long edge at most
 // kMaxEdge, without its metadata (camera, place). start() ends in started()
-// then completed() or failed(); a file that cannot be used fails at once with
-// the reason and sends nothing.
+// then completed() or failed(); a missing or empty file fails at once, and
+// one that is not a picture the service takes fails before anything is sent.
 class FileUpload : public QObject
 {
     Q_OBJECT
@@ -29,7 +29,8 @@ public:
     static QString unusableReason(const QUrl &file);
     // The file-name patterns of the picture types the service takes.
     static QStringList pictureNamePatterns();
-    // The photo as it is sent; empty when it cannot be read as a picture.
+    // The photo as it is sent; empty when it cannot be read as a picture of
+    // a type the service takes.
     static QByteArray shrunk(const QString &path);
 
 signals:

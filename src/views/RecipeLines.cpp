@@ -106,7 +106,8 @@ void send(Kind kind, KuveroesVO *recipe, LineVO *line, QObject *context, RecipeL
         }
         if (lines)
             claimId(lines, sent, id);
-        sent->setLineName(node.text(u"name"));
+        if (const QString stored = node.text(u"name"); !stored.isEmpty())
+            sent->setLineName(stored);
         sent->setSend(LineVO::Send::Stored);
     });
     QObject::connect(request, &ServiceRequest::fault, request, [=] {

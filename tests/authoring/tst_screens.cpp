@@ -178,15 +178,19 @@ private slots:
         auto *view = ui.push<EditRecipe2>(QStringLiteral("EditRecipe2"));
         ui.render();
         TextInputHint *field = view->ingredientsListTextInput();
-        for (const QString &line : {QStringLiteral("serai dititik"), QStringLiteral("santan pekat"),
-                                    QStringLiteral("cili kering yang telah direndam dan dikisar halus bersama bawang")}) {
+        for (const QString &line : {QStringLiteral("serai dititik"), QStringLiteral("santan pekat")}) {
             field->setText(line);
             field->keyPressed(13);
             QVERIFY(ui.service.waitForRequests(ui.service.requestCount() + 1));
         }
-        field->setText(QStringLiteral("gula")); // typing the next line meanwhile
+        field->setText(QStringLiteral("cili kering yang telah direndam dan dikisar halus bersama bawang"));
+        field->keyPressed(13);
+        field->setText(QStringLiteral("gula")); // typing the next line before the refusal comes
         ObservableList *lines = view->localIngredientsList();
-        auto state = [&](int i) { return lines->objectAt<LineVO>(i)->sendState(); };
+        auto state = [&](int i) {
+            auto *line = lines->objectAt<LineVO>(i);
+            return line ? line->sendState() : QStringLiteral("<none>");
+        };
         QVERIFY(ui.waitFor([&] { return state(4) == "failed" && state(5) == "refused"; }));
         QCOMPARE(state(3), QStringLiteral("sending"));
         ui.render();

@@ -161,16 +161,10 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("reason");
         const QString zero = QStringLiteral("ERROR: zero-byte file");
-        const QString notTaken = QStringLiteral("This file cannot be uploaded: please choose a JPEG, PNG, GIF or WebP photo.");
         QTest::newRow("empty file") << makeFile("empty.jpg", "") << zero;
         QTest::newRow("missing file") << m_dir.filePath("none.jpg") << zero;
         QTest::newRow("a folder") << m_dir.path() << zero;
         QTest::newRow("nothing picked") << QString() << zero;
-        QTest::newRow("text named as a picture") << makeFile("notes.jpg", "not a picture\n") << notTaken;
-        QImage bmp(20, 20, QImage::Format_RGB32);
-        bmp.fill(Qt::gray);
-        // A picture, but of a type the service refuses.
-        QTest::newRow("BMP") << makeFile("old.bmp", encoded(bmp, "bmp")) << notTaken;
     }
     void cannotStart()
     {
@@ -190,17 +184,30 @@ private slots:
         QCOMPARE(service.requestCount(), 0);
     }
 
-    // A picture that only looks like one is found out while it is shrunk:
-    // the same reason, and nothing is sent.
-    void brokenPictureFailsBeforeSending()
+    // A file that is not a picture the service takes goes nowhere: the
+    // screen is told so at the pick, and the upload finds it out again
+    // before anything is sent.
+    void notAPictureFailsBeforeSending_data()
     {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("text named as a picture") << makeFile("notes.jpg", "not a picture\n");
+        QTest::newRow("picture header only") << makeFile("fake.png", "\x89PNG\r\n\x1a\nnot really");
+        QImage bmp(20, 20, QImage::Format_RGB32);
+        bmp.fill(Qt::gray);
+        QTest::newRow("BMP, which the service refuses") << makeFile("old.bmp", encoded(bmp, "bmp"));
+    }
+    void notAPictureFailsBeforeSending()
+    {
+        QFETCH(QString, file);
+        const QString reason = QStringLiteral("This file cannot be uploaded: please choose a JPEG, PNG, GIF or WebP photo.");
+        if (!file.endsWith(QLatin1String("fake.png")))
+            QCOMPARE(FileUpload::unusableReason(QUrl::fromLocalFile(file)), reason);
         FakeService service;
         HttpFileUpload upload;
         QSignalSpy failed(&upload, &FileUpload::failed);
-        QVERIFY(upload.start(QUrl::fromLocalFile(makeFile("fake.png", "\x89PNG\r\n\x1a\nnot really"))));
+        QVERIFY(upload.start(QUrl::fromLocalFile(file)));
         QVERIFY(failed.wait());
-        QCOMPARE(failed.at(0).at(0).toString(),
-                 QStringLiteral("This file cannot be uploaded: please choose a JPEG, PNG, GIF or WebP photo."));
+        QCOMPARE(failed.at(0).at(0).toString(), reason);
         QVERIFY(!upload.isRunning());
         QCOMPARE(service.requestCount(), 0);
     }

@@ -1,6 +1,7 @@
 #include <QNetworkAccessManager>
 #include <QTcpServer>
 #include <QtTest>
+#include <QImage>
 
 #include "FakeService.h"
 #include "common/MyKuveroUrlConstant.h"
@@ -230,10 +231,10 @@ private slots:
         QCOMPARE(service.lastRequest().headers.value("cookie"), QByteArray("_session=abc123"));
 
         QTemporaryDir dir;
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::white);
         QFile photo(dir.filePath("p.jpg"));
-        QVERIFY(photo.open(QIODevice::WriteOnly));
-        photo.write("jpeg");
-        photo.close();
+        QVERIFY(picture.save(photo.fileName(), "JPEG"));
         HttpFileUpload upload;
         QSignalSpy done(&upload, &FileUpload::completed);
         QVERIFY(upload.start(QUrl::fromLocalFile(photo.fileName())));
