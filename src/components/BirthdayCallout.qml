@@ -173,6 +173,7 @@ Popup {
         }
         Tumbler {
             id: year
+            property int kept: 0 // as on the other wheels; its rows never change
             objectName: "dsYear"
             width: Density.dp(76)
             height: Density.dp(170)

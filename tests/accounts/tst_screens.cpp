@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QBuffer>
 #include <QImage>
+#include <QQuickItem>
 
 #include "UiHarness.h"
 #include "components/BirthdayCallout.h"
@@ -124,6 +125,11 @@ private slots:
         QQuickItem *month = ui.find("dsMonth");
         QQuickItem *day = ui.find("dsDay");
         QVERIFY(year && month && day);
+        // A tap on a wheel chooses the date on show.
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {},
+                          year->mapToScene(QPointF(year->width() / 2, year->height() / 2)).toPoint());
+        ui.render(100);
+        QCOMPARE(ui.textOf("calloutTI"), QStringLiteral("01/01/1990"));
         // Last year's December 31st, then this year: the wheels shrink to today.
         // A wheel turned by hand: where it comes to rest is kept.
         auto turn = [&](QQuickItem *wheel, int index) {
