@@ -3,11 +3,15 @@
 QString LineVO::sendState() const
 {
     switch (m_send) {
-    case Send::Stored: break;
+    case Send::Stored:
+        break;
     case Send::Sending:
-    case Send::Checking: return QStringLiteral("sending");
-    case Send::Failed: return QStringLiteral("failed");
-    case Send::Refused: return QStringLiteral("refused");
+    case Send::Checking:
+        return QStringLiteral("sending");
+    case Send::Failed:
+        return QStringLiteral("failed");
+    case Send::Refused:
+        return QStringLiteral("refused");
     }
     return QString();
 }
