@@ -286,6 +286,23 @@ private slots:
         Platform::setPicturePicker(&h.picker);
     }
 
+    // The service's reason for refusing the form shows on it, above the button.
+    void createRefusedInWords()
+    {
+        UiHarness ui(QSize(320, 480));
+        signIn(ui);
+        ui.service.always("create_recipe", FakeService::refusal(400, "name is longer than 200 characters"));
+        auto *view = ui.push<CreateRecipeView>(QStringLiteral("CreateRecipeView"));
+        ui.render();
+        view->recipeNameTI()->setText(QString(206, QLatin1Char('N')));
+        view->createRecipeButton_clickHandler();
+        QVERIFY(ui.waitFor([&] { return !view->faultLabel().isEmpty(); }));
+        ui.render();
+        QCOMPARE(ui.textOf(QStringLiteral("faultLabel")), QStringLiteral("name is longer than 200 characters"));
+        shots(ui, QStringLiteral("CreateRecipeView-refused"), QStringLiteral("createRecipeButton"));
+        QVERIFY(ui.qmlWarnings().isEmpty());
+    }
+
     void refusalShowsOnTheEditPage()
     {
         UiHarness ui;
