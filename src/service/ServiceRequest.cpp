@@ -26,9 +26,13 @@ QString ServiceRequest::refusalWords(QNetworkReply *reply)
     if (!type.startsWith("text/plain"))
         return {};
     QString text = QString::fromUtf8(reply->read(2048));
-    for (QChar &c : text)
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+    // No control characters, and none that turn the direction of what follows.
+    for (QChar &c : text) {
+        const char16_t u = c.unicode();
+        if (c.category() == QChar::Other_Control || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E)
+            || (u >= 0x2066 && u <= 0x2069))
             c = QLatin1Char(' ');
+    }
     text = text.simplified();
     constexpr int kMaxShown = 300;
     if (text.size() > kMaxShown)

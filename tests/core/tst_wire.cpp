@@ -146,6 +146,47 @@ private slots:
         QCOMPARE(request.pendingCount(), 0);
     }
 
+    // A refusal in words (a 4xx with a short plain text) is told apart from
+    // every other fault, cleaned for showing; outside a fault nothing is told.
+    void refusalWords_data()
+    {
+        QTest::addColumn<FakeService::Answer>("answer");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("line too long") << FakeService::refusal(400, "A line may have up to 500 characters") << 400
+                                       << "A line may have up to 500 characters";
+        QTest::newRow("gone") << FakeService::refusal(404, "No line with that id") << 404 << "No line with that id";
+        QTest::newRow("server error in words") << FakeService::refusal(500, "Could not save the line") << 500 << "";
+        QTest::newRow("an error page") << FakeService::Answer{FakeService::Answer::Body, 400, "<h1>Bad</h1>", "text/html", {}}
+                                       << 400 << "";
+        QTest::newRow("line breaks, controls and a direction turn")
+            << FakeService::refusal(400, "Too\r\nlong\x07 \xE2\x80\xAEtxt.exe") << 400 << "Too long txt.exe";
+        QTest::newRow("a page of it") << FakeService::refusal(400, QByteArray(5000, 'x')) << 400
+                                      << QString(299, QLatin1Char('x')) + QChar(0x2026);
+        QTest::newRow("no answer at all") << FakeService::closeMidReply() << 200 << "";
+    }
+    void refusalWords()
+    {
+        QFETCH(FakeService::Answer, answer);
+        QFETCH(int, status);
+        QFETCH(QString, words);
+        FakeService service;
+        service.always("add_ingredient", answer);
+        ServiceRequest request;
+        int seenStatus = -1;
+        QString seenWords;
+        connect(&request, &ServiceRequest::fault, this, [&] {
+            seenStatus = request.faultStatus();
+            seenWords = request.refusalText();
+        });
+        QCOMPARE(run(request, "add_ingredient", {{"recipe_id", "1"}}).faults, 1);
+        QCOMPARE(seenWords, words);
+        if (answer.kind != FakeService::Answer::CloseMidReply)
+            QCOMPARE(seenStatus, status);
+        QCOMPARE(request.refusalText(), QString());
+        QCOMPARE(request.faultStatus(), 0);
+    }
+
     void refusedConnectionIsAFault()
     {
         QTcpServer probe;
