@@ -161,6 +161,8 @@ bool Catalogue::createSchema(QString *error)
         " expires INTEGER NOT NULL)",
         "CREATE TABLE IF NOT EXISTS social_posts (id INTEGER PRIMARY KEY AUTOINCREMENT, member_id TEXT NOT NULL,"
         " message TEXT, link TEXT, created INTEGER NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS sessions (hash TEXT PRIMARY KEY, user_id INTEGER NOT NULL, expires INTEGER NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS upload_owners (picture_id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL)",
         "CREATE INDEX IF NOT EXISTS ingredients_recipe ON ingredients(recipe_id)",
         "CREATE INDEX IF NOT EXISTS instructions_recipe ON instructions(recipe_id)",
         "CREATE INDEX IF NOT EXISTS recipes_user ON recipes(user_id)",
@@ -603,6 +605,33 @@ bool Catalogue::deleteIngredient(int id)
 bool Catalogue::deleteInstruction(int id)
 {
     return deleteById(db(), QStringLiteral("instructions"), id);
+}
+
+int Catalogue::recipeOfLine(const QString &table, int lineId)
+{
+    if (table != u"ingredients" && table != u"instructions")
+        return 0;
+    QSqlQuery query(db());
+    query.prepare(QStringLiteral("SELECT recipe_id FROM %1 WHERE id = ?").arg(table));
+    query.addBindValue(lineId);
+    return exec(query) && query.next() ? query.value(0).toInt() : 0;
+}
+
+bool Catalogue::setUploader(int pictureId, int userId)
+{
+    QSqlQuery query(db());
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO upload_owners (picture_id, user_id) VALUES (?, ?)"));
+    query.addBindValue(pictureId);
+    query.addBindValue(userId);
+    return exec(query);
+}
+
+int Catalogue::uploader(int pictureId)
+{
+    QSqlQuery query(db());
+    query.prepare(QStringLiteral("SELECT user_id FROM upload_owners WHERE picture_id = ?"));
+    query.addBindValue(pictureId);
+    return exec(query) && query.next() ? query.value(0).toInt() : 0;
 }
 
 std::optional<Catalogue::Picture> Catalogue::picture(int id)

@@ -91,9 +91,14 @@ public:
     bool deleteIngredient(int id);
     bool deleteInstruction(int id);
     int lineCount(const QString &table, int recipeId);
+    // The recipe a line of "ingredients" or "instructions" belongs to; 0 for none.
+    int recipeOfLine(const QString &table, int lineId);
 
     std::optional<Picture> picture(int id);
     int addPicture(const Picture &picture);
+    // The member who uploaded a photo; 0 for drawn pictures and unknown ids.
+    bool setUploader(int pictureId, int userId);
+    int uploader(int pictureId);
     static QString pictureUrl(int id, const QString &name);
 
     // The category (1..20) whose name is this text, or whose name the text

@@ -1,15 +1,12 @@
 #include "DemoService.h"
 
-#include <QCryptographicHash>
+#include <QCommandLineParser>
 #include <QDate>
 #include <QDateTime>
-#include <QElapsedTimer>
-#include <QHttpServer>
-#include <QHttpServerRequest>
-#include <QHttpServerResponse>
 #include <QRegularExpression>
+#include <QTimer>
+#include <QUrl>
 #include <QXmlStreamWriter>
-#include <cstdio>
 
 #include "Passwords.h"
 
@@ -23,7 +20,8 @@ constexpr int kMaxServing = 100;
 constexpr int kMaxDescription = 4000;
 constexpr int kMaxLine = 500;
 constexpr int kMaxLinesPerRecipe = 100;
-constexpr const char *kUploadCookie = "mkupload";
+// Room for the multipart framing around the largest picture.
+constexpr qint64 kMaxUploadRequestBytes = Pictures::kMaxUploadBytes + 64 * 1024;
 
 // One small XML document, written with proper escaping.
 class Xml
@@ -100,23 +98,24 @@ PageArg pageOf(const Request &request)
     return {*page, *page == 1, false};
 }
 
-QByteArray methodName(QHttpServerRequest::Method method)
+Answer forbidden(const QString &message)
 {
-    switch (method) {
-    case QHttpServerRequest::Method::Get: return "GET";
-    case QHttpServerRequest::Method::Post: return "POST";
-    case QHttpServerRequest::Method::Put: return "PUT";
-    case QHttpServerRequest::Method::Delete: return "DELETE";
-    case QHttpServerRequest::Method::Head: return "HEAD";
-    case QHttpServerRequest::Method::Options: return "OPTIONS";
-    case QHttpServerRequest::Method::Patch: return "PATCH";
-    default: return "OTHER";
-    }
+    return Answer::error(403, message);
 }
 
-QByteArray cookieDigest(const QByteArray &value)
+// A positive number of seconds, given as an option, in ms.
+bool secondsOption(const QCommandLineParser &parser, const QString &name, int *ms, QString *error)
 {
-    return QCryptographicHash::hash(value, QCryptographicHash::Sha256);
+    if (!parser.isSet(name))
+        return true;
+    bool ok = false;
+    const double seconds = parser.value(name).toDouble(&ok);
+    if (!ok || seconds <= 0 || seconds > 24 * 3600) {
+        *error = QStringLiteral("bad --%1").arg(name);
+        return false;
+    }
+    *ms = qMax(1, int(seconds * 1000));
+    return true;
 }
 
 // "null", "0" or nothing: no picture. Otherwise an id, or a bad value.
@@ -146,64 +145,117 @@ bool DemoService::open(const QString &dataDir, bool reset, QString *error)
         return false;
     m_pictures = std::make_unique<Pictures>(m_catalogue);
     m_social = std::make_unique<SocialNetwork>(m_catalogue);
+    m_sessions = std::make_unique<Sessions>(m_catalogue);
     return true;
+}
+
+void DemoService::addOptions(QCommandLineParser &parser)
+{
+    parser.addOptions({
+        {QStringLiteral("public-url"),
+         QStringLiteral("The base URL clients reach the service at (default http://<host>:<port>/); "
+                        "social sign-ins send tokens only to its login_success.html."),
+         QStringLiteral("url")},
+        {QStringLiteral("max-connections"), QStringLiteral("Connections open at once (default 64)."),
+         QStringLiteral("count")},
+        {QStringLiteral("header-timeout"),
+         QStringLiteral("Seconds a request may take to send its headers (default 10)."), QStringLiteral("seconds")},
+        {QStringLiteral("idle-timeout"),
+         QStringLiteral("Seconds a connection may send nothing while a request is awaited (default 30)."),
+         QStringLiteral("seconds")},
+        {QStringLiteral("sign-in-delay"),
+         QStringLiteral("Seconds of the first wait after repeated failed sign-ins, doubled after each further "
+                        "failure (default 1)."),
+         QStringLiteral("seconds")},
+    });
+}
+
+bool DemoService::configure(const QCommandLineParser &parser, QString *error)
+{
+    if (parser.isSet(QStringLiteral("public-url"))) {
+        const QUrl url(parser.value(QStringLiteral("public-url")), QUrl::StrictMode);
+        if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https") || url.host().isEmpty()
+            || !url.path().endsWith(u'/') || url.hasQuery() || url.hasFragment()) {
+            *error = QStringLiteral("bad --public-url: an http(s) address ending in /");
+            return false;
+        }
+        m_publicUrl = url.toString(QUrl::FullyEncoded);
+    }
+    if (parser.isSet(QStringLiteral("max-connections"))) {
+        bool ok = false;
+        const int count = parser.value(QStringLiteral("max-connections")).toInt(&ok);
+        if (!ok || count < 1 || count > 10000) {
+            *error = QStringLiteral("bad --max-connections");
+            return false;
+        }
+        m_limits.maxConnections = count;
+    }
+    return secondsOption(parser, QStringLiteral("header-timeout"), &m_limits.headerTimeoutMs, error)
+        && secondsOption(parser, QStringLiteral("idle-timeout"), &m_limits.idleTimeoutMs, error)
+        && secondsOption(parser, QStringLiteral("sign-in-delay"), &m_throttleRule.baseDelayMs, error);
 }
 
 quint16 DemoService::listen(const QHostAddress &host, quint16 port)
 {
-    m_server = std::make_unique<QHttpServer>();
-    m_server->setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-        QElapsedTimer timer;
-        timer.start();
-        Request r;
-        r.method = methodName(request.method());
-        const QUrl url = request.url();
-        const QByteArray path = url.path(QUrl::FullyEncoded).toUtf8();
-        const QByteArray query = url.query(QUrl::FullyEncoded).toUtf8();
-        r.encodedTarget = path + (query.isEmpty() ? QByteArray() : "?" + query);
-        r.query = request.query();
-        for (const auto &[name, value] : request.headers())
-            r.headers.insert(name.toLower(), value);
-        r.body = request.body();
-        r.remote = request.remoteAddress();
-
-        Answer answer;
-        if (const auto segments = Http::splitPath(path)) {
-            r.segments = *segments;
-            answer = dispatch(r);
-        } else {
-            answer = badRequest(QStringLiteral("Bad path"));
-        }
-
-        QHttpServerResponse response(answer.contentType, answer.body,
-                                     QHttpServerResponse::StatusCode(answer.status));
-        for (const auto &[name, value] : answer.headers)
-            response.addHeader(name, value);
-        response.write(std::move(responder));
-
-        // One line per request; secret query values never reach the log.
-        std::fprintf(stderr, "%s %s %s %s %d %lld %lldms\n",
-                     qPrintable(QDateTime::currentDateTimeUtc().toString(Qt::ISODate)),
-                     qPrintable(r.remote.toString()), r.method.constData(),
-                     Http::redactedTarget(r.encodedTarget).constData(), answer.status,
-                     qint64(answer.body.size()), qint64(timer.elapsed()));
-        std::fflush(stderr);
+    m_throttleRule.maxDelayMs = qMax(m_throttleRule.maxDelayMs, m_throttleRule.baseDelayMs * 16);
+    m_throttleRule.maxWaitMs = qMax(m_throttleRule.maxWaitMs, m_throttleRule.maxDelayMs * 4);
+    m_throttle = std::make_unique<SignInThrottle>(m_throttleRule);
+    m_server = std::make_unique<Http::Server>(m_limits);
+    m_server->setHandler([this](const Request &request, const Http::Server::Respond &respond) {
+        handle(request, respond);
     });
-
-    auto *tcp = new Http::BoundedTcpServer;
-    if (!tcp->listen(host, port)) {
-        delete tcp;
+    m_server->setBodyCap([this](const QByteArray &method, const QByteArray &path) -> qint64 {
+        if (method == "POST" && (path == "/xml/attachment/" || path == "/xml/attachment"))
+            return kMaxUploadRequestBytes;
+        return m_limits.maxBodyBytes;
+    });
+    if (!m_server->listen(host, port))
         return 0;
+    const quint16 listening = m_server->serverPort();
+    if (m_publicUrl.isEmpty()) {
+        const QString shown = host.protocol() == QAbstractSocket::IPv6Protocol
+            ? QStringLiteral("[%1]").arg(host.toString())
+            : host.toString();
+        m_publicUrl = QStringLiteral("http://%1:%2/").arg(shown).arg(listening);
     }
-    m_server->bind(tcp);
-    return tcp->serverPort();
+    m_social->setLoginSuccessUrl((m_publicUrl + QStringLiteral("social/www/connect/login_success.html")).toUtf8());
+    return listening;
+}
+
+void DemoService::handle(const Request &incoming, const Http::Server::Respond &respond)
+{
+    Request request = incoming;
+    const qsizetype q = request.encodedTarget.indexOf('?');
+    const std::optional<QStringList> segments = Http::splitPath(q < 0 ? request.encodedTarget : request.encodedTarget.left(q));
+    if (!segments) {
+        respond(badRequest(QStringLiteral("Bad path")));
+        return;
+    }
+    request.segments = *segments;
+    const bool form = request.header("content-type").toLower().startsWith("application/x-www-form-urlencoded");
+    if (Http::hasNul(request.query) || (form && Http::hasNul(Http::parseForm(request.body)))) {
+        respond(badRequest(QStringLiteral("Text may not hold NUL characters")));
+        return;
+    }
+    // HEAD would run an endpoint for its headers alone: no endpoint runs for it.
+    if (request.method == "HEAD") {
+        Answer refused = Answer::error(405, QStringLiteral("Method not allowed"));
+        refused.headers.append(qMakePair(QByteArray("Allow"), QByteArray("GET, POST")));
+        respond(refused);
+        return;
+    }
+    if (request.segments == QStringList{QStringLiteral("verify_user")} && request.method == "GET") {
+        verifyUser(request, respond);
+        return;
+    }
+    respond(dispatch(request));
 }
 
 Answer DemoService::dispatch(const Request &request)
 {
     const QStringList &s = request.segments;
     const QString first = s.value(0);
-    const bool get = request.method == "GET" || request.method == "HEAD";
+    const bool get = request.method == "GET";
 
     if (first == u"social") {
         if (auto answer = m_social->handle(request, s.mid(1)))
@@ -234,7 +286,6 @@ Answer DemoService::dispatch(const Request &request)
         {QStringLiteral("user_recipes"), &DemoService::userRecipes},
         {QStringLiteral("fetch_details"), &DemoService::fetchDetails},
         {QStringLiteral("fetch_glossaries"), &DemoService::fetchGlossaries},
-        {QStringLiteral("verify_user"), &DemoService::verifyUser},
         {QStringLiteral("fb_connect_xml"), &DemoService::fbConnect},
         {QStringLiteral("save_user"), &DemoService::saveUser},
         {QStringLiteral("create_recipe"), &DemoService::createRecipe},
@@ -367,9 +418,58 @@ Answer DemoService::fetchGlossaries(const Request &request)
     return xml.answer();
 }
 
-Answer DemoService::verifyUser(const Request &request)
+Answer DemoService::signedIn(Answer answer, int userId)
 {
-    const QString login = request.valueOr(QStringLiteral("login"));
+    const QByteArray cookie = m_sessions->open(userId);
+    if (cookie.isEmpty())
+        return Answer::error(500, QStringLiteral("Could not sign in"));
+    answer.headers.append(qMakePair(QByteArray("Set-Cookie"), cookie));
+    answer.headers.append(qMakePair(QByteArray("Cache-Control"), QByteArray("no-store")));
+    return answer;
+}
+
+std::optional<int> DemoService::member(const Request &request, Answer *refusal)
+{
+    const std::optional<int> id = m_sessions->memberOf(request);
+    if (!id)
+        *refusal = forbidden(QStringLiteral("Please sign in first"));
+    return id;
+}
+
+std::optional<Answer> DemoService::notOwner(int memberId, int recipeId)
+{
+    const std::optional<Catalogue::Recipe> recipe = m_catalogue.recipe(recipeId);
+    if (!recipe)
+        return Answer::error(404, QStringLiteral("No recipe with that id"));
+    if (recipe->userId != memberId)
+        return forbidden(QStringLiteral("This recipe is not yours"));
+    return std::nullopt;
+}
+
+void DemoService::verifyUser(const Request &request, const Http::Server::Respond &respond)
+{
+    // Trimmed as registration trims it, so a login is found as it was kept.
+    const QString login = request.valueOr(QStringLiteral("login")).trimmed();
+    const QString peer = request.remote.toString();
+    const std::optional<qint64> wait = m_throttle->admit(login, peer);
+    if (!wait) {
+        respond(Answer::error(429, QStringLiteral("Too many failed sign-ins, try again in a minute")));
+        return;
+    }
+    auto check = [this, request, login, peer, respond] {
+        bool accepted = false;
+        const Answer answer = checkPassword(request, login, &accepted);
+        m_throttle->concluded(login, peer, accepted);
+        respond(answer);
+    };
+    if (*wait == 0)
+        check();
+    else
+        QTimer::singleShot(int(*wait), this, check);
+}
+
+Answer DemoService::checkPassword(const Request &request, const QString &login, bool *accepted)
+{
     const QString password = request.valueOr(QStringLiteral("password"));
     const std::optional<Catalogue::User> user = login.isEmpty() || login.size() > 100 || password.size() > 1024
         ? std::nullopt
@@ -386,7 +486,8 @@ Answer DemoService::verifyUser(const Request &request)
     xml.text(QStringLiteral("birthday"), user->birthday);
     xml.text(QStringLiteral("membership"), user->membership);
     xml.text(QStringLiteral("created-at"), user->createdAt);
-    return xml.answer();
+    *accepted = true;
+    return signedIn(xml.answer(), user->id);
 }
 
 Answer DemoService::fbConnect(const Request &request)
@@ -397,10 +498,11 @@ Answer DemoService::fbConnect(const Request &request)
     const QString username = request.valueOr(QStringLiteral("username")).trimmed().left(40);
     if (!memberId.match(fbUserId).hasMatch())
         return badRequest(QStringLiteral("fb_user_id must be a number"));
-    // The request carries no proof of the sign-in, so the member must be
-    // signed in at the network right now, with this address.
-    if (!m_social->signedInMember(fbUserId, email))
-        return Answer::error(403, QStringLiteral("Social sign-in not confirmed"));
+    // The network's token is the proof: it names the member, and the id and
+    // address sent must be that member's.
+    const std::optional<SocialNetwork::Member> who = m_social->memberOfToken(SocialNetwork::tokenOf(request));
+    if (!who || who->id != fbUserId || who->email.compare(email, Qt::CaseInsensitive) != 0)
+        return forbidden(QStringLiteral("Social sign-in not confirmed"));
 
     std::optional<Catalogue::User> user = m_catalogue.userByFbId(fbUserId);
     if (!user) {
@@ -423,7 +525,7 @@ Answer DemoService::fbConnect(const Request &request)
     xml.number(QStringLiteral("user_id"), user->id);
     xml.text(QStringLiteral("email"), user->email);
     xml.text(QStringLiteral("login"), user->login);
-    return xml.answer();
+    return signedIn(xml.answer(), user->id);
 }
 
 Answer DemoService::saveUser(const Request &request)
@@ -470,7 +572,7 @@ Answer DemoService::saveUser(const Request &request)
     xml.text(QStringLiteral("birthday"), user.birthday);
     xml.text(QStringLiteral("membership"), user.membership);
     xml.text(QStringLiteral("created-at"), Catalogue::today());
-    return xml.answer();
+    return signedIn(xml.answer(), id);
 }
 
 namespace {
@@ -484,7 +586,9 @@ RecipeText recipeText(const Request &request)
 {
     RecipeText t{request.valueOr(QStringLiteral("name")), request.valueOr(QStringLiteral("serving")),
                  request.valueOr(QStringLiteral("description")), {}};
-    if (t.name.size() > kMaxName)
+    if (t.name.trimmed().isEmpty())
+        t.error = QStringLiteral("A recipe needs a name");
+    else if (t.name.size() > kMaxName)
         t.error = QStringLiteral("name is longer than %1 characters").arg(kMaxName);
     else if (t.serving.size() > kMaxServing)
         t.error = QStringLiteral("serving is longer than %1 characters").arg(kMaxServing);
@@ -522,14 +626,20 @@ Answer DemoService::createRecipe(const Request &request)
     const std::optional<int> userId = Http::parseId(request.valueOr(QStringLiteral("user_id")));
     if (!userId)
         return badRequest(QStringLiteral("user_id must be a number"));
-    if (!m_catalogue.userById(*userId))
-        return badRequest(QStringLiteral("Unknown user"));
     bool bad = false;
     std::optional<int> pictureId = pictureArg(request.valueOr(QStringLiteral("picture_id")), &bad);
     if (bad)
         return badRequest(QStringLiteral("picture_id must be a number or null"));
+    Answer refusal;
+    const std::optional<int> author = member(request, &refusal);
+    if (!author)
+        return refusal;
+    if (*userId != *author)
+        return forbidden(QStringLiteral("You can only write recipes as yourself"));
     if (*pictureId != Catalogue::kNoPicture && !m_catalogue.picture(*pictureId))
         return badRequest(QStringLiteral("Unknown picture"));
+    if (*pictureId != Catalogue::kNoPicture && m_catalogue.uploader(*pictureId) != *author)
+        return forbidden(QStringLiteral("This picture is not yours"));
 
     Catalogue::Recipe recipe;
     recipe.name = text.name;
@@ -565,10 +675,18 @@ Answer DemoService::updateRecipe(const Request &request)
     const std::optional<int> pictureId = pictureArg(request.valueOr(QStringLiteral("picture_id")), &bad);
     if (bad)
         return badRequest(QStringLiteral("picture_id must be a number or null"));
+    Answer refusal;
+    const std::optional<int> author = member(request, &refusal);
+    if (!author)
+        return refusal;
+    if (const std::optional<Answer> refused = notOwner(*author, *id))
+        return *refused;
     if (*pictureId != Catalogue::kNoPicture && !m_catalogue.picture(*pictureId))
         return badRequest(QStringLiteral("Unknown picture"));
-    if (!m_catalogue.recipe(*id))
-        return Answer::error(404, QStringLiteral("No recipe with that id"));
+    // The recipe keeps its own picture or takes one its author uploaded.
+    if (*pictureId != Catalogue::kNoPicture && *pictureId != m_catalogue.recipe(*id)->pictureId
+        && m_catalogue.uploader(*pictureId) != *author)
+        return forbidden(QStringLiteral("This picture is not yours"));
     if (!m_catalogue.updateRecipe(*id, text.name, text.serving, text.description, *pictureId))
         return Answer::error(500, QStringLiteral("Could not save the recipe"));
     return recipeReply(*m_catalogue.recipe(*id));
@@ -579,6 +697,12 @@ Answer DemoService::deleteRecipe(const Request &request)
     const std::optional<int> id = Http::parseId(request.valueOr(QStringLiteral("id")));
     if (!id)
         return badRequest(QStringLiteral("id must be a number"));
+    Answer refusal;
+    const std::optional<int> author = member(request, &refusal);
+    if (!author)
+        return refusal;
+    if (const std::optional<Answer> refused = notOwner(*author, *id))
+        return *refused;
     if (!m_catalogue.deleteRecipe(*id))
         return Answer::error(404, QStringLiteral("No recipe with that id"));
     return ok();
@@ -598,8 +722,12 @@ Answer DemoService::addLine(const Request &request, bool ingredient)
         return badRequest(QStringLiteral("An empty line is not kept"));
     if (text->size() > kMaxLine)
         return badRequest(QStringLiteral("A line may have up to %1 characters").arg(kMaxLine));
-    if (!m_catalogue.recipe(*recipeId))
-        return Answer::error(404, QStringLiteral("No recipe with that id"));
+    Answer refusal;
+    const std::optional<int> author = member(request, &refusal);
+    if (!author)
+        return refusal;
+    if (const std::optional<Answer> refused = notOwner(*author, *recipeId))
+        return *refused;
     const QString table = ingredient ? QStringLiteral("ingredients") : QStringLiteral("instructions");
     if (m_catalogue.lineCount(table, *recipeId) >= kMaxLinesPerRecipe)
         return badRequest(QStringLiteral("A recipe may have up to %1 lines of each kind").arg(kMaxLinesPerRecipe));
@@ -619,6 +747,16 @@ Answer DemoService::deleteLine(const Request &request, bool ingredient)
     const std::optional<int> id = Http::parseId(request.valueOr(QStringLiteral("id")));
     if (!id)
         return badRequest(QStringLiteral("id must be a number"));
+    Answer refusal;
+    const std::optional<int> author = member(request, &refusal);
+    if (!author)
+        return refusal;
+    const int recipeId =
+        m_catalogue.recipeOfLine(ingredient ? QStringLiteral("ingredients") : QStringLiteral("instructions"), *id);
+    if (recipeId == 0)
+        return Answer::error(404, QStringLiteral("No line with that id"));
+    if (const std::optional<Answer> refused = notOwner(*author, recipeId))
+        return *refused;
     const bool deleted = ingredient ? m_catalogue.deleteIngredient(*id) : m_catalogue.deleteInstruction(*id);
     if (!deleted)
         return Answer::error(404, QStringLiteral("No line with that id"));
@@ -627,8 +765,11 @@ Answer DemoService::deleteLine(const Request &request, bool ingredient)
 
 Answer DemoService::upload(const Request &request)
 {
-    // Room for the multipart framing around the largest picture.
-    if (request.body.size() > Pictures::kMaxUploadBytes + 64 * 1024)
+    Answer refusal;
+    const std::optional<int> author = member(request, &refusal);
+    if (!author)
+        return refusal;
+    if (request.body.size() > kMaxUploadRequestBytes)
         return Answer::error(413, QStringLiteral("The picture is larger than 8 MiB"));
     const std::optional<Http::FilePart> file =
         Http::multipartFile(request.header("content-type"), request.body, "Filedata");
@@ -643,28 +784,21 @@ Answer DemoService::upload(const Request &request)
     case Pictures::UploadError::Storage: return Answer::error(500, QStringLiteral("Could not keep the picture"));
     }
 
-    // The cookie ties the upload to this client for the picture_id request.
-    static const QRegularExpression cookieForm(QStringLiteral("^[A-Za-z0-9_-]{20,64}$"));
-    QByteArray cookie = request.cookie(kUploadCookie);
-    const bool known = cookieForm.match(QString::fromLatin1(cookie)).hasMatch()
-        && m_lastUpload.contains(cookieDigest(cookie));
-    if (!known)
-        cookie = Http::randomToken(24);
+    // The upload belongs to its member, and to the session for picture_id.
+    m_catalogue.setUploader(stored.pictureId, *author);
     if (m_lastUpload.size() > 10000)
         m_lastUpload.clear();
-    m_lastUpload.insert(cookieDigest(cookie), stored.pictureId);
+    m_lastUpload.insert(m_sessions->sessionKey(request), stored.pictureId);
 
     Xml xml(QStringLiteral("picture"));
     xml.number(QStringLiteral("picture_id"), stored.pictureId);
-    Answer answer = xml.answer();
-    answer.headers.append({"Set-Cookie", QByteArray(kUploadCookie) + '=' + cookie + "; Path=/; HttpOnly; SameSite=Lax"});
-    return answer;
+    return xml.answer();
 }
 
 Answer DemoService::pictureId(const Request &request)
 {
-    const QByteArray cookie = request.cookie(kUploadCookie);
-    const int id = cookie.isEmpty() ? 0 : m_lastUpload.value(cookieDigest(cookie), 0);
+    const QByteArray key = m_sessions->sessionKey(request);
+    const int id = key.isEmpty() ? 0 : m_lastUpload.value(key, 0);
     Xml xml(QStringLiteral("picture"));
     xml.idOrEmpty(QStringLiteral("picture_id"), id);
     return xml.answer();

@@ -2,7 +2,6 @@
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTcpSocket>
 #include <QUrl>
 
 namespace Http {
@@ -201,24 +200,13 @@ QByteArray randomToken(int bytes)
     return raw.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
 }
 
-void BoundedTcpServer::incomingConnection(qintptr socketDescriptor)
+bool hasNul(const QUrlQuery &query)
 {
-    auto *socket = new QTcpSocket(this);
-    if (!socket->setSocketDescriptor(socketDescriptor)) {
-        delete socket;
-        return;
+    for (const auto &[key, value] : query.queryItems(QUrl::FullyDecoded)) {
+        if (key.contains(QChar(0)) || value.contains(QChar(0)))
+            return true;
     }
-    // This slot runs before the HTTP server's own reader (connected later),
-    // so it sees each chunk before the server buffers it.
-    auto received = std::make_shared<qint64>(0);
-    connect(socket, &QTcpSocket::readyRead, socket, [socket, received] {
-        *received += socket->bytesAvailable();
-        if (*received > kMaxRequestBytes)
-            socket->abort();
-    });
-    // An answer written means the next bytes belong to a new request.
-    connect(socket, &QTcpSocket::bytesWritten, socket, [received] { *received = 0; });
-    addPendingConnection(socket);
+    return false;
 }
 
 } // namespace Http

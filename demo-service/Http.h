@@ -7,18 +7,12 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
-#include <QTcpServer>
 #include <QUrlQuery>
 #include <optional>
 
-// The small pieces of HTTP the service needs around Qt HttpServer: a plain
-// request/answer pair the handlers work on, form and multipart decoding, the
-// redacted log line, and a listener that bounds what one request may send.
+// The small pieces of HTTP the service needs: a plain request/answer pair
+// the handlers work on, form and multipart decoding, redaction of secrets.
 namespace Http {
-
-// The largest request (headers and body) one connection may send before it
-// gets an answer; above it the connection is dropped.
-constexpr qint64 kMaxRequestBytes = 12 * 1024 * 1024;
 
 struct Request
 {
@@ -85,16 +79,8 @@ QString htmlEscape(const QString &text);
 // Random bytes from the system generator, as URL-safe text.
 QByteArray randomToken(int bytes = 32);
 
-// A QTcpServer whose connections are cut when a request grows past
-// kMaxRequestBytes before its answer is written.
-class BoundedTcpServer : public QTcpServer
-{
-    Q_OBJECT
-public:
-    using QTcpServer::QTcpServer;
-
-protected:
-    void incomingConnection(qintptr socketDescriptor) override;
-};
+// True when a key or value, decoded, holds a NUL character (it would cut
+// the text short for anything that reads it as a C string).
+bool hasNul(const QUrlQuery &query);
 
 } // namespace Http

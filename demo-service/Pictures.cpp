@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
@@ -527,11 +530,35 @@ QString Pictures::insideDataDir(const QString &relative) const
 {
     if (relative.isEmpty() || QDir::isAbsolutePath(relative) || relative.split(u'/').contains(QStringLiteral("..")))
         return {};
-    const QString root = m_catalogue.dataDir();
-    const QString path = QFileInfo(QDir(root).filePath(relative)).canonicalFilePath();
-    if (path.isEmpty() || !path.startsWith(root + u'/'))
+    const QString root = QDir(m_catalogue.dataDir()).canonicalPath();
+    const QFileInfo file(QDir(root).filePath(relative));
+    // Its folder, followed through any link, must lie inside the data folder.
+    const QString folder = file.absoluteDir().canonicalPath();
+    if (root.isEmpty() || folder.isEmpty() || (folder != root && !folder.startsWith(root + u'/')))
         return {};
-    return path;
+    return QDir(folder).filePath(file.fileName());
+}
+
+std::optional<QByteArray> Pictures::readInside(const QString &relative) const
+{
+    const QString path = insideDataDir(relative);
+    if (path.isEmpty())
+        return std::nullopt;
+    // Only a regular file, and never through a link put in its place.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxUploadBytes * 4) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return file.readAll();
 }
 
 std::optional<QByteArray> Pictures::jpeg(int id, const QString &name)
@@ -539,16 +566,17 @@ std::optional<QByteArray> Pictures::jpeg(int id, const QString &name)
     const std::optional<Catalogue::Picture> picture = m_catalogue.picture(id);
     if (!picture || picture->name != name)
         return std::nullopt;
-    QFile cached(cacheFile(id));
-    if (cached.open(QIODevice::ReadOnly))
-        return cached.readAll();
+    if (const std::optional<QByteArray> cached = readInside(QStringLiteral("cache/%1.jpg").arg(id)))
+        return cached;
 
     QImage image;
     if (picture->kind == u"upload") {
-        const QString stored = insideDataDir(picture->file);
-        if (stored.isEmpty())
+        std::optional<QByteArray> stored = readInside(picture->file);
+        if (!stored)
             return std::nullopt;
-        QImageReader reader(stored);
+        QBuffer buffer(&*stored);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
         reader.setAutoTransform(true);
         image = reader.read();
         if (image.isNull())

@@ -42,6 +42,8 @@ public:
 private:
     QString cacheFile(int id) const;
     QString insideDataDir(const QString &relative) const; // empty when it would leave the folder
+    // A regular file's bytes below the data folder; no value for anything else.
+    std::optional<QByteArray> readInside(const QString &relative) const;
 
     Catalogue &m_catalogue;
 };

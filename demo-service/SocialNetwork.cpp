@@ -60,11 +60,6 @@ QString page(const QString &title, const QString &body)
         .arg(title, body);
 }
 
-bool isLoopbackHost(const QString &host)
-{
-    return host == u"127.0.0.1" || host == u"localhost" || host == u"::1" || host == u"[::1]";
-}
-
 } // namespace
 
 std::optional<Answer> SocialNetwork::handle(const Http::Request &request, const QStringList &path)
@@ -80,8 +75,10 @@ std::optional<Answer> SocialNetwork::handle(const Http::Request &request, const 
                                  QStringLiteral("<div class=\"card\"><h1>Success</h1>"
                                                 "<p>You may close this window.</p></div>")));
     if (joined == u"www/dialog/permissions.request") {
+        // Signing out ends the token that asks for it.
+        revoke(tokenOf(request));
         QString next;
-        if (const auto target = allowedRedirect(request, request.valueOr(QStringLiteral("next"))))
+        if (const auto target = allowedRedirect(request.valueOr(QStringLiteral("next"))))
             next = QStringLiteral("<p><a href=\"%1\">Continue</a></p>").arg(htmlEscape(QString::fromUtf8(*target)));
         return Answer::html(page(QStringLiteral("Signed out"),
                                  QStringLiteral("<div class=\"card\"><h1>You are signed out</h1>"
@@ -114,23 +111,15 @@ std::optional<SocialNetwork::Member> SocialNetwork::member(const QString &id)
     return Member{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()};
 }
 
-std::optional<QByteArray> SocialNetwork::allowedRedirect(const Http::Request &request, const QString &uri)
+std::optional<QByteArray> SocialNetwork::allowedRedirect(const QString &uri) const
 {
-    const QByteArray hostHeader = request.header("host");
-    if (uri.isEmpty()) {
-        if (hostHeader.isEmpty())
-            return std::nullopt;
-        return "http://" + hostHeader + "/social/www/connect/login_success.html";
-    }
-    const QUrl url(uri, QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https") || url.hasFragment()
-        || !url.path().endsWith(u"/connect/login_success.html"))
+    // Exactly the configured page, however the request names this host: a
+    // token must never follow a Host header or a look-alike address.
+    if (m_loginSuccess.isEmpty())
         return std::nullopt;
-    // Tokens go back to this service or to a page on this machine only.
-    const QString requestHost = QUrl(QStringLiteral("http://") + QString::fromUtf8(hostHeader)).host();
-    if (!isLoopbackHost(url.host()) && url.host() != requestHost)
-        return std::nullopt;
-    return url.toEncoded();
+    if (uri.isEmpty() || uri.toUtf8() == m_loginSuccess)
+        return m_loginSuccess;
+    return std::nullopt;
 }
 
 Answer SocialNetwork::dialog(const Http::Request &request)
@@ -143,7 +132,7 @@ Answer SocialNetwork::dialog(const Http::Request &request)
                                                 "<p>The client_id must be an application id of 15 digits.</p></div>")),
                             400);
     const QString redirect = request.valueOr(QStringLiteral("redirect_uri"));
-    if (!allowedRedirect(request, redirect))
+    if (!allowedRedirect(redirect))
         return Answer::html(page(QStringLiteral("Error"),
                                  QStringLiteral("<div class=\"card\"><h1>Address not allowed</h1>"
                                                 "<p>This app may not receive a sign-in at that address.</p></div>")),
@@ -184,7 +173,7 @@ Answer SocialNetwork::decide(const Http::Request &request)
 {
     const QUrlQuery form = Http::parseForm(request.body);
     const QString redirect = form.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded);
-    const std::optional<QByteArray> target = allowedRedirect(request, redirect);
+    const std::optional<QByteArray> target = allowedRedirect(redirect);
     static const QRegularExpression appId(QStringLiteral("^[0-9]{15}$"));
     if (!target || !appId.match(form.queryItemValue(QStringLiteral("client_id"))).hasMatch())
         return Answer::error(400, QStringLiteral("Bad sign-in request"));
@@ -232,18 +221,26 @@ std::optional<SocialNetwork::Member> SocialNetwork::memberOfToken(const QByteArr
     return member(query.value(0).toString());
 }
 
-std::optional<SocialNetwork::Member> SocialNetwork::signedInMember(const QString &id, const QString &email)
+void SocialNetwork::revoke(const QByteArray &token)
 {
-    const std::optional<Member> who = member(id);
-    if (!who || who->email.compare(email, Qt::CaseInsensitive) != 0)
-        return std::nullopt;
+    if (token.isEmpty() || token.size() > 200)
+        return;
     QSqlQuery query(m_catalogue.db());
-    query.prepare(QStringLiteral("SELECT 1 FROM social_tokens WHERE member_id = ? AND expires > ?"));
-    query.addBindValue(id);
-    query.addBindValue(QDateTime::currentSecsSinceEpoch());
-    if (!query.exec() || !query.next())
-        return std::nullopt;
-    return who;
+    query.prepare(QStringLiteral("DELETE FROM social_tokens WHERE hash = ?"));
+    query.addBindValue(tokenDigest(token));
+    query.exec();
+}
+
+QByteArray SocialNetwork::tokenOf(const Http::Request &request)
+{
+    const QByteArray authorization = request.header("authorization");
+    if (authorization.startsWith("Bearer ") || authorization.startsWith("OAuth "))
+        return authorization.mid(authorization.indexOf(' ') + 1).trimmed();
+    if (const auto value = request.value(QStringLiteral("access_token")))
+        return value->toUtf8();
+    if (request.method == "POST")
+        return Http::parseForm(request.body).queryItemValue(QStringLiteral("access_token"), QUrl::FullyDecoded).toUtf8();
+    return {};
 }
 
 Answer SocialNetwork::graph(const Http::Request &request, const QStringList &path)
@@ -254,10 +251,7 @@ Answer SocialNetwork::graph(const Http::Request &request, const QStringList &pat
             return *v;
         return form.queryItemValue(key, QUrl::FullyDecoded);
     };
-    QByteArray token = param(QStringLiteral("access_token")).toUtf8();
-    const QByteArray authorization = request.header("authorization");
-    if (token.isEmpty() && (authorization.startsWith("Bearer ") || authorization.startsWith("OAuth ")))
-        token = authorization.mid(authorization.indexOf(' ') + 1).trimmed();
+    const QByteArray token = tokenOf(request);
 
     const QString what = path.join(u'/');
     if (what != u"me" && what != u"me/feed" && what != u"me/statuses")

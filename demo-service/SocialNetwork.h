@@ -28,9 +28,14 @@ public:
     {
         QString id, name, email;
     };
-    // The member named, when they hold a live token of this network and the
-    // address is theirs: the service's check before it trusts a social sign-in.
-    std::optional<Member> signedInMember(const QString &id, const QString &email);
+    // The member a live token stands for: the service's proof of a social sign-in.
+    std::optional<Member> memberOfToken(const QByteArray &token);
+    // The token of a request: the Authorization header's Bearer value, else
+    // the access_token value of the query or form.
+    static QByteArray tokenOf(const Http::Request &request);
+
+    // The one address tokens are sent to: the service's login_success.html.
+    void setLoginSuccessUrl(const QByteArray &url) { m_loginSuccess = url; }
 
 private:
     Http::Answer dialog(const Http::Request &request);
@@ -40,9 +45,10 @@ private:
     std::optional<Member> member(const QString &id);
     QList<Member> members();
     QByteArray issueToken(const QString &memberId);
-    std::optional<Member> memberOfToken(const QByteArray &token);
+    void revoke(const QByteArray &token);
     // A redirect_uri we are willing to send a token to; no value otherwise.
-    std::optional<QByteArray> allowedRedirect(const Http::Request &request, const QString &uri);
+    std::optional<QByteArray> allowedRedirect(const QString &uri) const;
 
     Catalogue &m_catalogue;
+    QByteArray m_loginSuccess;
 };

@@ -31,6 +31,7 @@ int main(int argc, char *argv[])
                                      QStringLiteral("folder"));
     const QCommandLineOption reset(QStringLiteral("reset"), QStringLiteral("Forget everything and seed again."));
     parser.addOptions({host, port, dataDir, reset});
+    DemoService::addOptions(parser);
     parser.process(app);
 
     const QHostAddress address(parser.value(host));
@@ -46,6 +47,10 @@ int main(int argc, char *argv[])
 
     DemoService service;
     QString error;
+    if (!service.configure(parser, &error)) {
+        std::fprintf(stderr, "mykuvero-demo-service: %s\n", qPrintable(error));
+        return 2;
+    }
     if (!service.open(QDir(folder).absolutePath(), parser.isSet(reset), &error)) {
         std::fprintf(stderr, "mykuvero-demo-service: %s\n", qPrintable(error));
         return 1;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+
+#include "Catalogue.h"
+#include "Http.h"
+
+// Who a request speaks for: a random cookie handed out at sign-in, kept
+// server-side as its SHA-256 digest with the member and an expiry, so it
+// survives a restart of the service and proves nothing once it has expired.
+class Sessions
+{
+public:
+    static constexpr qint64 kLifetimeSeconds = 30LL * 24 * 3600;
+    static constexpr const char *kCookie = "mksession";
+
+    explicit Sessions(Catalogue &catalogue)
+        : m_catalogue(catalogue)
+    {
+    }
+
+    // A new session for the member: the Set-Cookie header's value, or empty
+    // when it could not be kept.
+    QByteArray open(int userId);
+    // The member whose live session the request's cookie names.
+    std::optional<int> memberOf(const Http::Request &request);
+    // The digest that names the request's live session (for what belongs to
+    // the session itself, such as its last upload).
+    QByteArray sessionKey(const Http::Request &request);
+
+private:
+    Catalogue &m_catalogue;
+};
