@@ -23,6 +23,7 @@
 #include "platform/PicturePicker.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
+#include "service/SavedCookieJar.h"
 #include "platform/UrlOpener.h"
 
 // The QML module is linked statically.
@@ -68,6 +69,7 @@ int mykuveroMain(int argc, char *argv[])
     Platform::setUrlOpener(&urlOpener);
     Platform::setPicturePicker(&picker);
     AppWiring::installSocialClient(&app);
+    SavedCookieJar::install();
 
     Density::instance()->adaptToScreen();
     MyKuvero kuvero;

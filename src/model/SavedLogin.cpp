@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "platform/SettingsStore.h"
+#include "service/SavedCookieJar.h"
 #include "service/Reply.h"
 #include "vo/UserVO.h"
 
@@ -44,6 +45,8 @@ bool write(SettingsStore *store, const QString &email, const QString &userId, co
 
 bool clear(SettingsStore *store)
 {
+    // The session that proved the sign-in goes with it.
+    SavedCookieJar::forgetSaved();
     return !store || store->clear();
 }
 

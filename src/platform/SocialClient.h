@@ -33,6 +33,9 @@ public:
         = 0;
     virtual void disableAutoLogin() = 0;
     virtual void logout(QObject *context, Callback callback, const QString &redirect) = 0;
+    // The signed-in member's token, the proof a service asks for; empty when
+    // no one is signed in.
+    virtual QString accessToken() const { return {}; }
 
     // The permission list every sign-in asks for.
     static QStringList permissions()

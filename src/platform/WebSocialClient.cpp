@@ -226,9 +226,14 @@ void WebSocialClient::disableAutoLogin()
 
 void WebSocialClient::logout(QObject *context, Callback callback, const QString &redirect)
 {
-    // The token exists only here, so forgetting it ends the sign-in for this
-    // app; nothing waits on the network.
-    Q_UNUSED(redirect);
+    // The network is told so it ends the token, then it is forgotten here;
+    // nothing waits on the network.
+    const QUrl dialog(redirect, QUrl::StrictMode);
+    if (!m_token.isEmpty() && dialog.isValid() && redirect.startsWith(MyKuveroUrlConstant::socialDialogUrl())) {
+        QNetworkReply *reply = Network::manager()->get(graphRequest(dialog.toEncoded(), m_token));
+        capSize(reply);
+        connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    }
     m_token.clear();
     m_user.clear();
     deliver(context, std::move(callback), {});

@@ -30,6 +30,7 @@ public:
              const QString &method = {}) override;
     void disableAutoLogin() override;
     void logout(QObject *context, Callback callback, const QString &redirect) override;
+    QString accessToken() const override { return m_token; }
 
     bool isSignedIn() const { return !m_token.isEmpty() && !m_user.isEmpty(); }
 

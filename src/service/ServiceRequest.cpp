@@ -80,6 +80,13 @@ QByteArray ServiceRequest::address(const QString &endpoint, const Query &query)
     return out;
 }
 
+void ServiceRequest::setRawHeader(const QByteArray &name, const QByteArray &value)
+{
+    m_headers.removeIf([&](const auto &header) { return header.first.compare(name, Qt::CaseInsensitive) == 0; });
+    if (!value.isEmpty())
+        m_headers.append({name, value});
+}
+
 namespace {
 quint64 s_lastSerial = 0;
 
@@ -94,6 +101,8 @@ quint64 ServiceRequest::send(const QString &endpoint, const Query &query)
     QNetworkRequest request(QUrl::fromEncoded(m_lastAddress, QUrl::StrictMode));
     request.setTransferTimeout(Network::transferTimeoutMs());
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    for (const auto &[name, value] : std::as_const(m_headers))
+        request.setRawHeader(name, value);
     QNetworkReply *reply = Network::manager()->get(request);
     m_pending.append(reply);
     reply->setProperty(kSerial, serial);

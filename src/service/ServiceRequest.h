@@ -38,6 +38,9 @@ public:
     // The words of a finished reply that is a refusal (4xx) in a short
     // plain text, cleaned for showing; otherwise empty.
     static QString refusalWords(QNetworkReply *reply);
+    // A header sent with every later request of this object; an empty value
+    // stops sending it.
+    void setRawHeader(const QByteArray &name, const QByteArray &value);
 
     // An empty key with an empty value adds an empty pair ("?&a=1").
     static QByteArray address(const QString &endpoint, const Query &query);
@@ -63,6 +66,7 @@ private:
 
     QList<QNetworkReply *> m_pending;
     QByteArray m_lastAddress;
+    QList<QPair<QByteArray, QByteArray>> m_headers;
     quint64 m_replySerial = 0;
     int m_faultStatus = 0;
     QString m_refusalText;

@@ -147,6 +147,12 @@ void LoginPageView::onLogin(const QVariantMap &result, const QVariant &)
     // Signed in at the network: the sign-in page has done its part.
     disposeWebView();
     const QVariantMap member = user.toMap();
+    // The network's token proves the sign-in to the service.
+    const SocialClient *client = Platform::socialClient();
+    fbConnectService->setRawHeader("Authorization",
+                                   client && !client->accessToken().isEmpty()
+                                       ? "Bearer " + client->accessToken().toUtf8()
+                                       : QByteArray());
     fbConnectService->send(QStringLiteral("fb_connect_xml"),
                            {{QString(), QString()},
                             {QStringLiteral("fb_user_id"), member.value(QStringLiteral("id")).toString()},
