@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QProcess>
@@ -115,6 +116,7 @@ struct Raw
     QByteArray body;
     QByteArray contentType;
     QByteArray location;
+    QByteArray setCookie;
 };
 
 Raw rawRequest(const QByteArray &method, const QByteArray &target, const QByteArray &body = {},
@@ -129,7 +131,8 @@ Raw rawRequest(const QByteArray &method, const QByteArray &target, const QByteAr
     if (!reply->isFinished())
         finished.wait(15000);
     Raw raw{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
-            reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->rawHeader("Location")};
+            reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->rawHeader("Location"),
+            reply->rawHeader("Set-Cookie")};
     reply->deleteLater();
     return raw;
 }
@@ -137,6 +140,80 @@ Raw rawRequest(const QByteArray &method, const QByteArray &target, const QByteAr
 Raw rawGet(const QByteArray &target)
 {
     return rawRequest("GET", target);
+}
+
+// One member's cookies: the client's one manager speaks for whoever's jar
+// it holds, as two installs of the app would.
+class Member
+{
+public:
+    Member() { m_jar.reset(new QNetworkCookieJar); }
+    ~Member()
+    {
+        if (Network::manager()->cookieJar() == m_jar.get())
+            Network::manager()->setCookieJar(new QNetworkCookieJar);
+    }
+    // From here on, requests go with this member's cookies.
+    void speak()
+    {
+        Network::manager()->setCookieJar(m_jar.get());
+        m_jar->setParent(nullptr); // kept here, not by the manager
+    }
+    QByteArray cookie(const QString &base, const QByteArray &name) const
+    {
+        for (const QNetworkCookie &c : m_jar->cookiesForUrl(QUrl(base)))
+            if (c.name() == name)
+                return c.value();
+        return {};
+    }
+
+private:
+    std::unique_ptr<QNetworkCookieJar> m_jar;
+};
+
+// A raw connection, for what the client's own stack would never send.
+struct RawAnswer
+{
+    QByteArray bytes;
+    bool closed = false; // the service closed the connection
+    int status() const { return bytes.startsWith("HTTP/1.1 ") ? bytes.mid(9, 3).toInt() : 0; }
+    QByteArray body() const { return bytes.mid(bytes.indexOf("\r\n\r\n") + 4); }
+};
+
+RawAnswer rawExchange(const QString &base, const QByteArray &bytes, int waitMs = 5000)
+{
+    QTcpSocket socket;
+    const QUrl url(base);
+    socket.connectToHost(url.host(), quint16(url.port()));
+    RawAnswer answer;
+    if (!socket.waitForConnected(5000))
+        return answer;
+    socket.write(bytes);
+    QDeadlineTimer deadline(waitMs);
+    while (!deadline.hasExpired() && socket.state() == QAbstractSocket::ConnectedState) {
+        socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+        answer.bytes += socket.readAll();
+    }
+    answer.bytes += socket.readAll();
+    answer.closed = socket.state() != QAbstractSocket::ConnectedState;
+    return answer;
+}
+
+std::optional<Reply> callWith(const QByteArray &header, const QByteArray &value, const QString &endpoint,
+                              const Query &query)
+{
+    ServiceRequest request;
+    request.setRawHeader(header, value);
+    std::optional<Reply> result;
+    bool done = false;
+    QObject::connect(&request, &ServiceRequest::result, [&](const Reply &reply) {
+        result = reply;
+        done = true;
+    });
+    QObject::connect(&request, &ServiceRequest::fault, [&] { done = true; });
+    request.send(endpoint, query);
+    QTest::qWaitFor([&] { return done; }, 15000);
+    return result;
 }
 
 // Records of a recipe list reply, read as the client's call sites read them.
@@ -212,7 +289,8 @@ class ContractTest : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(service.start());
+        // Failed sign-ins below would otherwise slow the ones after them.
+        QVERIFY(service.start({"--sign-in-delay", "0.01"}));
         MyKuveroUrlConstant::setURL(service.base());
         secrets << "masak123" << "rendang88";
     }
@@ -402,6 +480,7 @@ private slots:
         QTest::newRow("unknown login") << "nobody" << "masak123" << false;
         QTest::newRow("author without a password") << "kakyah" << "" << false;
         QTest::newRow("empty") << "" << "" << false;
+        QTest::newRow("blanks around the login, trimmed as at registration") << "  farid " << "rendang88" << true;
     }
     void verifyUser()
     {
@@ -416,7 +495,7 @@ private slots:
         }
         std::unique_ptr<UserVO> user(RecordMapping::serviceUserFromElement(reply->root(u"user")));
         QVERIFY(user->userId() > 0);
-        QCOMPARE(user->userLogin(), login);
+        QCOMPARE(user->userLogin(), login.trimmed());
         QVERIFY(user->password().startsWith(u"pbkdf2-sha256$"));
         QVERIFY(!user->password().contains(password));
         QVERIFY(user->email().contains(u'@'));
@@ -452,6 +531,14 @@ private slots:
         mismatch[2].second = "rahsia!99";
         QVERIFY(call("save_user", mismatch)->isText(u"Password doesn't match confirmation"));
         QVERIFY(call("verify_user", {{"login", "siti_lain"}, {"password", "Rahsia!99"}})->isText(u"Invalid username or password"));
+
+        // A login typed with blanks around it is kept trimmed and signs in as typed.
+        Query blanks = form;
+        blanks[0].second = "  nora_baru ";
+        QCOMPARE(call("save_user", blanks)->root(u"user").text(u"login"), QStringLiteral("nora_baru"));
+        for (const char *typed : {"  nora_baru ", "nora_baru"})
+            QCOMPARE(call("verify_user", {{"login", typed}, {"password", "Rahsia!99"}})->root(u"user").text(u"login"),
+                     QStringLiteral("nora_baru"));
     }
 
     void socialSignInPage()
@@ -578,27 +665,45 @@ private slots:
         const QString token = socialToken("100004000000003");
         QVERIFY(!token.isEmpty());
         secrets << token;
+        const QByteArray bearer = "Bearer " + token.toUtf8();
         const Query who = {{"", ""}, {"fb_user_id", "100004000000003"}, {"email", "siti.aisyah@demo-network.example"},
                            {"username", "Siti Aisyah"}};
         QVERIFY(ServiceRequest::address("fb_connect_xml", who).endsWith("fb_connect_xml?&fb_user_id=100004000000003"
                                                                         "&email=siti.aisyah%40demo-network.example"
                                                                         "&username=Siti%20Aisyah"));
-        const std::optional<Reply> made = call("fb_connect_xml", who);
+        const std::optional<Reply> made = callWith("Authorization", bearer, "fb_connect_xml", who);
         QVERIFY(made);
         std::unique_ptr<UserVO> user(RecordMapping::socialUserFromElement(made->root(u"user")));
         QVERIFY(user->userId() > 0);
         QCOMPARE(user->userLogin(), QStringLiteral("Siti Aisyah"));
         QCOMPARE(user->email(), QStringLiteral("siti.aisyah@demo-network.example"));
 
-        const std::optional<Reply> again = call("fb_connect_xml", who);
+        const std::optional<Reply> again = callWith("Authorization", bearer, "fb_connect_xml", who);
         std::unique_ptr<UserVO> found(RecordMapping::socialUserFromElement(again->root(u"user")));
         QCOMPARE(found->userId(), user->userId());
 
-        // Not signed in at the network, or someone else's address: refused.
-        QVERIFY(!call("fb_connect_xml", {{"", ""}, {"fb_user_id", "100004000000001"},
-                                         {"email", "nurul.huda@demo-network.example"}, {"username", "Nurul"}}));
-        QVERIFY(!call("fb_connect_xml", {{"", ""}, {"fb_user_id", "100004000000003"},
-                                         {"email", "aminah@mykuvero.example"}, {"username", "x"}}));
+        // The member comes from the token: no token, another member's id, or
+        // an address that is not the token's member's, is refused.
+        QVERIFY(!call("fb_connect_xml", who));
+        QVERIFY(!callWith("Authorization", "Bearer forged-token-of-nobody", "fb_connect_xml", who));
+        QVERIFY(!callWith("Authorization", bearer, "fb_connect_xml",
+                          {{"", ""}, {"fb_user_id", "100004000000001"}, {"email", "nurul.huda@demo-network.example"},
+                           {"username", "Nurul"}}));
+        QVERIFY(!callWith("Authorization", bearer, "fb_connect_xml",
+                          {{"", ""}, {"fb_user_id", "100004000000003"}, {"email", "aminah@mykuvero.example"},
+                           {"username", "x"}}));
+        QCOMPARE(rawRequest("GET", ServiceRequest::address("fb_connect_xml", who).mid(service.base().size())).body,
+                 QByteArray("Social sign-in not confirmed"));
+
+        // Signing out at the network ends the token.
+        QNetworkRequest signOut(QUrl(service.base() + "social/www/dialog/permissions.request?app_id=162784340410725"));
+        signOut.setRawHeader("Authorization", bearer);
+        QNetworkReply *reply = Network::manager()->get(signOut);
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(finished.wait(10000));
+        reply->deleteLater();
+        QVERIFY(!callWith("Authorization", bearer, "fb_connect_xml", who));
+        QCOMPARE(rawGet("social/graph/me?access_token=" + token.toUtf8()).status, 400);
     }
 
     void authoringARecipe()
@@ -668,39 +773,151 @@ private slots:
         QVERIFY(readRecipes(*call("user_recipes", {{"id", userId}})).at(0)->kuveroId() != id);
     }
 
-    void uploadIsTiedToItsClient()
+    // Signs the member in through the client's own request code; the id.
+    QString signIn(Member &member, const QString &login, const QString &password)
     {
-        // A client that has uploaded nothing gets an empty id.
-        Network::manager()->setCookieJar(new QNetworkCookieJar);
-        QCOMPARE(call("picture_id")->root(u"picture").text(u"picture_id"), QString());
+        member.speak();
+        const std::optional<Reply> reply = call("verify_user", {{"login", login}, {"password", password}});
+        return reply ? reply->root(u"user").text(u"id") : QString();
+    }
 
+    bool upload(const QString &name, QColor color)
+    {
         HttpFileUpload upload;
         QSignalSpy completed(&upload, &FileUpload::completed);
-        QVERIFY(upload.start(QUrl::fromLocalFile(writePng(scratch.path(), "gulai.png", QColor(200, 120, 40)))));
-        QVERIFY(completed.wait(15000));
+        QSignalSpy failed(&upload, &FileUpload::failed);
+        if (!upload.start(QUrl::fromLocalFile(writePng(scratch.path(), name, color))))
+            return false;
+        QTest::qWaitFor([&] { return completed.count() + failed.count() > 0; }, 15000);
+        return completed.count() == 1;
+    }
+
+    void uploadsBelongToTheirSession()
+    {
+        Member nobody, aminah, farid;
+        nobody.speak();
+        QVERIFY(!upload("tanpa.png", Qt::red)); // no session, no upload
+        QCOMPARE(call("picture_id")->root(u"picture").text(u"picture_id"), QString());
+
+        const QString aminahUser = signIn(aminah, "aminah", "masak123");
+        QVERIFY(upload("gulai.png", QColor(200, 120, 40)));
         const QString pictureId = call("picture_id")->root(u"picture").text(u"picture_id");
         QVERIFY(pictureId.toInt() > 0);
 
-        // Another client does not see it.
-        QNetworkCookieJar *mine = Network::manager()->cookieJar();
-        mine->setParent(nullptr);
-        Network::manager()->setCookieJar(new QNetworkCookieJar);
+        // Another member neither sees it nor may put it on a recipe.
+        const QString faridUser = signIn(farid, "farid", "rendang88");
         QCOMPARE(call("picture_id")->root(u"picture").text(u"picture_id"), QString());
-        Network::manager()->setCookieJar(mine);
-        QCOMPARE(call("picture_id")->root(u"picture").text(u"picture_id"), pictureId);
+        const Raw taken = rawGet(ServiceRequest::address("create_recipe", {{"name", "Gulai Curi"}, {"serving", "1"},
+                                                                           {"description", ""}, {"picture_id", pictureId},
+                                                                           {"user_id", faridUser}})
+                                     .mid(service.base().size()));
+        QCOMPARE(taken.status, 403);
+        QCOMPARE(taken.body, QByteArray("This picture is not yours"));
 
         // The id goes into create_recipe, and the photo is what the recipe shows.
+        aminah.speak();
+        QCOMPARE(call("picture_id")->root(u"picture").text(u"picture_id"), pictureId);
         const std::optional<Reply> created = call("create_recipe", {{"name", "Gulai Kawah"}, {"serving", "10 orang"},
                                                                    {"description", "Untuk kenduri."},
-                                                                   {"picture_id", pictureId}, {"user_id", QString::number(aminahId())}});
+                                                                   {"picture_id", pictureId}, {"user_id", aminahUser}});
         QCOMPARE(created->root(u"recipe").text(u"picture_id"), pictureId);
-        const Recipes own = readRecipes(*call("user_recipes", {{"id", QString::number(aminahId())}}));
+        const Recipes own = readRecipes(*call("user_recipes", {{"id", aminahUser}}));
         QCOMPARE(own.at(0)->pictureId(), pictureId.toInt());
         QVERIFY(own.at(0)->imageURL().endsWith(u"/gulai.jpg"));
         QImage shown;
         QVERIFY(shown.loadFromData(rawGet(own.at(0)->imageURL().toUtf8()).body, "JPG"));
         const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
         QVERIFY(qAbs(centre.red() - 200) < 12 && qAbs(centre.green() - 120) < 12);
+    }
+
+    void signInsOpenAPrivateSession()
+    {
+        Member member;
+        member.speak();
+        const Raw signedIn = rawGet("verify_user?login=aminah&password=masak123");
+        QCOMPARE(signedIn.status, 200);
+        for (const char *attribute : {"mksession=", "HttpOnly", "SameSite=Strict", "Path=/", "Max-Age="})
+            QVERIFY2(signedIn.setCookie.contains(attribute), signedIn.setCookie.constData());
+        QVERIFY(!rawGet("verify_user?login=aminah&password=wrong").setCookie.contains("mksession"));
+        const Raw registered = rawGet(ServiceRequest::address("save_user", {{"login", "lina_baru"}, {"password", "Kari!77x"},
+                                                                            {"password_confirmation", "Kari!77x"},
+                                                                            {"email", "lina@contoh.example"}, {"job", ""},
+                                                                            {"location", ""}, {"user_birthday_1i", "1990"},
+                                                                            {"user_birthday_2i", "1"}, {"user_birthday_3i", "2"}})
+                                          .mid(service.base().size()));
+        secrets << "Kari!77x";
+        QVERIFY(registered.setCookie.contains("mksession=") && registered.setCookie.contains("HttpOnly"));
+        // The new member may write at once, as themselves.
+        const QString id = Reply::decode(registered.body).root(u"user").text(u"id");
+        QVERIFY(call("create_recipe", {{"name", "Kari Lina"}, {"serving", "2"}, {"description", ""},
+                                       {"picture_id", "null"}, {"user_id", id}}));
+    }
+
+    void writesActOnlyForTheSessionsMember_data()
+    {
+        QTest::addColumn<QString>("as");        // "" for no session
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QStringList>("query"); // key, value, ...; RECIPE, LINE, STEP, FARID stand for farid's ids
+        QTest::addColumn<QByteArray>("refusal");
+        const QStringList update{"id", "RECIPE", "name", "Dicuri", "serving", "1", "description", "", "picture_id", "0"};
+        for (const QString &as : {QString(), QStringLiteral("aminah")}) {
+            const QString who = as.isEmpty() ? QStringLiteral("no session: ") : QStringLiteral("another member: ");
+            const QByteArray notYours = as.isEmpty() ? "Please sign in first" : "This recipe is not yours";
+            QTest::newRow(qPrintable(who + "update")) << as << "update_recipe" << update << notYours;
+            QTest::newRow(qPrintable(who + "delete")) << as << "delete_recipe" << QStringList{"id", "RECIPE"} << notYours;
+            QTest::newRow(qPrintable(who + "add line"))
+                << as << "add_ingredient" << QStringList{"recipe_id", "RECIPE", "ingredient", "racun"} << notYours;
+            QTest::newRow(qPrintable(who + "add step"))
+                << as << "add_instruction" << QStringList{"recipe_id", "RECIPE", "instruction", "buang"} << notYours;
+            QTest::newRow(qPrintable(who + "delete line")) << as << "delete_ingredient" << QStringList{"id", "LINE"} << notYours;
+            QTest::newRow(qPrintable(who + "delete step")) << as << "delete_instruction" << QStringList{"id", "STEP"} << notYours;
+            QTest::newRow(qPrintable(who + "create as farid"))
+                << as << "create_recipe"
+                << QStringList{"name", "Palsu", "serving", "1", "description", "", "picture_id", "null", "user_id", "FARID"}
+                << (as.isEmpty() ? notYours : QByteArray("You can only write recipes as yourself"));
+        }
+    }
+    void writesActOnlyForTheSessionsMember()
+    {
+        QFETCH(QString, as);
+        QFETCH(QString, endpoint);
+        QFETCH(QStringList, query);
+        QFETCH(QByteArray, refusal);
+
+        // farid's recipe with one line and one step, made in farid's session.
+        Member farid, other;
+        const QString faridId = signIn(farid, "farid", "rendang88");
+        const QString recipe = call("create_recipe", {{"name", "Sup Tulang Farid"}, {"serving", "4"}, {"description", "Asli."},
+                                                      {"picture_id", "null"}, {"user_id", faridId}})
+                                   ->root(u"recipe").text(u"recipe_id");
+        const QString line = call("add_ingredient", {{"recipe_id", recipe}, {"ingredient", "1 kg tulang"}})
+                                 ->root(u"ingredient").text(u"ingredient_id");
+        const QString step = call("add_instruction", {{"recipe_id", recipe}, {"instruction", "Rebus lama."}})
+                                 ->root(u"instruction").text(u"instruction_id");
+        QVERIFY(!recipe.isEmpty() && !line.isEmpty() && !step.isEmpty());
+        const QByteArray before = rawGet("fetch_details?id=" + recipe.toUtf8()).body;
+        const QByteArray catalogue = rawGet("fetch_recipes").body;
+
+        if (as.isEmpty())
+            other.speak();
+        else
+            QVERIFY(!signIn(other, as, "masak123").isEmpty());
+        Query pairs;
+        for (int i = 0; i + 1 < query.size(); i += 2) {
+            QString value = query[i + 1];
+            value.replace("RECIPE", recipe).replace("LINE", line).replace("STEP", step).replace("FARID", faridId);
+            pairs.append({query[i], value});
+        }
+        const Raw refused = rawGet(ServiceRequest::address(endpoint, pairs).mid(service.base().size()));
+        QCOMPARE(refused.status, 403);
+        QCOMPARE(refused.body, refusal);
+
+        // Nothing changed; the owner still may.
+        QCOMPARE(rawGet("fetch_details?id=" + recipe.toUtf8()).body, before);
+        QCOMPARE(rawGet("fetch_recipes").body, catalogue);
+        farid.speak();
+        QVERIFY(call("delete_ingredient", {{"id", line}}));
+        QVERIFY(call("delete_recipe", {{"id", recipe}}));
     }
 
     void uploadsThatAreRefused_data()
@@ -762,6 +979,7 @@ private slots:
         QFETCH(QByteArray, method);
         QFETCH(QByteArray, target);
         QFETCH(int, status);
+        QVERIFY(aminahId() > 0); // signed in: the refusals below are about the request itself
         QCOMPARE(rawRequest(method, target).status, status);
     }
 
@@ -801,6 +1019,7 @@ private slots:
 
     void uploadedNamesCannotClimbOut()
     {
+        QVERIFY(aminahId() > 0);
         const QString inner = scratch.path() + "/x";
         QVERIFY(QDir().mkpath(inner));
         writePng(inner, "evil.png", Qt::green);
