@@ -221,7 +221,7 @@ private:
             return fail(400, QStringLiteral("Bad request target"));
         m_keepAlive = parts[2] == "HTTP/1.1";
 
-        int lengthHeaders = 0;
+        bool transferEncoding = false;
         for (qsizetype i = 1; i < cleaned.size(); ++i) {
             const QByteArray &line = cleaned[i];
             const qsizetype colon = line.indexOf(':');
@@ -232,11 +232,8 @@ private:
             const QByteArray value = line.mid(colon + 1).trimmed();
             if (!isFieldValue(value))
                 return fail(400, QStringLiteral("Bad header value"));
-            if (name == "content-length")
-                ++lengthHeaders;
             if (name == "transfer-encoding")
-                return fail(lengthHeaders > 0 || m_request.headers.contains("content-length") ? 400 : 411,
-                            QStringLiteral("Send the body with one Content-Length"));
+                transferEncoding = true;
             if (m_request.headers.contains(name)) {
                 if (name == "content-length" || name == "host")
                     return fail(400, QStringLiteral("Repeated %1 header").arg(QString::fromLatin1(name)));
@@ -248,6 +245,10 @@ private:
             }
             m_request.headers.insert(name, value);
         }
+        // Only Content-Length frames a body here; with both, readers disagree.
+        if (transferEncoding)
+            return fail(m_request.headers.contains("content-length") ? 400 : 411,
+                        QStringLiteral("Send the body with one Content-Length"));
         if (m_keepAlive && !m_request.headers.contains("host"))
             return fail(400, QStringLiteral("Host header missing"));
         const QByteArray connection = m_request.headers.value("connection").toLower();

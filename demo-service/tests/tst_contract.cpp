@@ -973,6 +973,14 @@ private slots:
         QTest::newRow("upload by GET") << QByteArray("GET") << QByteArray("xml/attachment/") << 405;
         QTest::newRow("upload without Filedata") << QByteArray("POST") << QByteArray("xml/attachment/") << 400;
         QTest::newRow("endpoint by DELETE") << QByteArray("DELETE") << QByteArray("fetch_recipes") << 405;
+        QTest::newRow("blank recipe name") << QByteArray("GET")
+                                           << QByteArray("create_recipe?name=%20%20&serving=b&description=c&picture_id=null&user_id=1")
+                                           << 400;
+        QTest::newRow("blank name on save") << QByteArray("GET")
+                                            << QByteArray("update_recipe?id=1&name=&serving=b&description=c&picture_id=0") << 400;
+        QTest::newRow("NUL cuts a search") << QByteArray("GET") << QByteArray("search_recipe?name=Ayam%00zzz") << 400;
+        QTest::newRow("NUL in a login") << QByteArray("GET") << QByteArray("verify_user?login=aminah%00x&password=masak123") << 400;
+        QTest::newRow("NUL in a form") << QByteArray("POST") << QByteArray("social/graph/me/feed?x=%00") << 400;
     }
     void badRequests()
     {
@@ -1015,6 +1023,159 @@ private slots:
         QVERIFY2(answer.startsWith("HTTP/1.1 400") || answer.startsWith("HTTP/1.1 404"), answer.left(40).constData());
         QVERIFY(!answer.contains("root:"));
         QVERIFY(!answer.contains("SQLite format"));
+    }
+
+    void onlyRegularFilesInsideTheDataFolderAreServed()
+    {
+        // A link put where the service keeps a picture is never followed.
+        const Recipes page = readRecipes(*call("fetch_recipes", {{"page", "3"}}));
+        const KuveroesVO *recipe = page.at(0);
+        const QString cached = service.dataDir() + "/cache/" + QString::number(recipe->pictureId()) + ".jpg";
+        QFile::remove(cached);
+        QFile secret(scratch.path() + "/secret.jpg");
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.write("SECRET-NOT-A-PICTURE");
+        secret.close();
+        QVERIFY(QFile::link(secret.fileName(), cached));
+        const Raw served = rawGet(recipe->imageURL().toUtf8());
+        QCOMPARE(served.status, 200);
+        QVERIFY(!served.body.contains("SECRET"));
+        QVERIFY(isJpeg(served.body)); // drawn anew instead
+    }
+
+    void headRunsNoEndpoint()
+    {
+        Member farid;
+        const QString faridId = signIn(farid, "farid", "rendang88");
+        const QString recipe = call("create_recipe", {{"name", "Kepala Ikan"}, {"serving", "2"}, {"description", ""},
+                                                      {"picture_id", "null"}, {"user_id", faridId}})
+                                   ->root(u"recipe").text(u"recipe_id");
+        const QByteArray cookie = "mksession=" + farid.cookie(service.base(), "mksession");
+        const RawAnswer head = rawExchange(service.base(), "HEAD /delete_recipe?id=" + recipe.toUtf8()
+                                                               + " HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: " + cookie
+                                                               + "\r\nConnection: close\r\n\r\n");
+        QCOMPARE(head.status(), 405);
+        QVERIFY(head.body().isEmpty()); // a HEAD answer carries no body
+        QVERIFY(call("fetch_details", {{"id", recipe}}));
+    }
+
+    // Requests that two readers could split differently: refused and the
+    // connection closed, so what follows them never runs.
+    void ambiguousFramingIsRefusedAndClosed_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<int>("status");
+        QTest::newRow("two different lengths") << QByteArray("POST /fetch_recipes HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\nContent-Length: 60\r\n") << 400;
+        QTest::newRow("the same length twice") << QByteArray("POST /fetch_recipes HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\nContent-Length: 0\r\n") << 400;
+        QTest::newRow("a list of lengths") << QByteArray("POST /fetch_recipes HTTP/1.1\r\nHost: a\r\nContent-Length: 0, 0\r\n") << 400;
+        QTest::newRow("length and chunked") << QByteArray("POST /fetch_recipes HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\nTransfer-Encoding: chunked\r\n") << 400;
+        QTest::newRow("chunked and length") << QByteArray("POST /fetch_recipes HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\nContent-Length: 0\r\n") << 400;
+        QTest::newRow("chunked alone") << QByteArray("POST /fetch_recipes HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n") << 411;
+        QTest::newRow("blank before the colon") << QByteArray("POST /fetch_recipes HTTP/1.1\r\nHost: a\r\nContent-Length : 0\r\n") << 400;
+        QTest::newRow("folded header") << QByteArray("POST /fetch_recipes HTTP/1.1\r\nHost: a\r\nX-A: b\r\n c\r\nContent-Length: 0\r\n") << 400;
+        QTest::newRow("bare LF line end") << QByteArray("POST /fetch_recipes HTTP/1.1\r\nHost: a\nContent-Length: 0\r\n") << 400;
+        QTest::newRow("signed length") << QByteArray("POST /fetch_recipes HTTP/1.1\r\nHost: a\r\nContent-Length: +0\r\n") << 400;
+        QTest::newRow("two hosts") << QByteArray("GET /fetch_recipes HTTP/1.1\r\nHost: a\r\nHost: b\r\n") << 400;
+    }
+    void ambiguousFramingIsRefusedAndClosed()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(int, status);
+        Member farid;
+        const QString faridId = signIn(farid, "farid", "rendang88");
+        const QString recipe = call("create_recipe", {{"name", "Sasaran"}, {"serving", "1"}, {"description", ""},
+                                                      {"picture_id", "null"}, {"user_id", faridId}})
+                                   ->root(u"recipe").text(u"recipe_id");
+        // The smuggled request carries the owner's own session: were it run, it would delete.
+        const QByteArray smuggled = "GET /delete_recipe?id=" + recipe.toUtf8() + " HTTP/1.1\r\nHost: a\r\nCookie: mksession="
+            + farid.cookie(service.base(), "mksession") + "\r\n\r\n";
+        const RawAnswer answer = rawExchange(service.base(), head + "\r\n" + smuggled);
+        QCOMPARE(answer.status(), status);
+        QVERIFY(answer.closed);
+        QCOMPARE(answer.bytes.count("HTTP/1.1 "), 1);
+        QVERIFY(call("fetch_details", {{"id", recipe}})); // still there
+    }
+
+    void oversizedRequestsAreRefusedFromTheirHeaders_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<int>("status");
+        QTest::newRow("upload over the cap, body never sent")
+            << QByteArray("POST /xml/attachment/ HTTP/1.1\r\nHost: a\r\nContent-Length: 13000000\r\n\r\n") << 413;
+        QTest::newRow("form over the cap") << QByteArray("POST /social/graph/me/feed HTTP/1.1\r\nHost: a\r\nContent-Length: 1000000\r\n\r\n")
+                                           << 413;
+        QTest::newRow("long request target") << "GET /search_recipe?name=" + QByteArray(11 * 1024 * 1024, 'a') << 414;
+        QTest::newRow("huge header block") << "GET / HTTP/1.1\r\nHost: a\r\nX-Big: " + QByteArray(64 * 1024, 'b') << 431;
+    }
+    void oversizedRequestsAreRefusedFromTheirHeaders()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(int, status);
+        const RawAnswer answer = rawExchange(service.base(), request);
+        QCOMPARE(answer.status(), status);
+        QVERIFY(answer.closed);
+        QVERIFY(call("fetch_recipes"));
+        // The log keeps a bounded line, whatever was sent.
+        for (const QByteArray &line : service.log().split('\n'))
+            QVERIFY2(line.size() < 1024, line.left(80).constData());
+    }
+
+    void connectionsAreCappedAndIdleOnesClosed()
+    {
+        DemoProcess small;
+        QVERIFY(small.start({"--max-connections", "3", "--idle-timeout", "0.3", "--header-timeout", "0.6"}));
+        const QUrl base(small.base());
+        auto open = [&](QTcpSocket &socket) {
+            socket.connectToHost(base.host(), quint16(base.port()));
+            return socket.waitForConnected(5000);
+        };
+        // Each kind of held connection is closed by the service on its own.
+        QTcpSocket idle, halfHeaders, halfBody;
+        QVERIFY(open(idle) && open(halfHeaders) && open(halfBody));
+        halfHeaders.write("GET /fetch_recipes HTTP/1.1\r\nHost: a\r\n");
+        halfBody.write("POST /social/graph/me/feed HTTP/1.1\r\nHost: a\r\nContent-Length: 100\r\n\r\nlink=");
+        // A fourth, while three are open, is turned away at once.
+        const RawAnswer fourth = rawExchange(small.base(), "GET /fetch_recipes HTTP/1.1\r\nHost: a\r\n\r\n");
+        QCOMPARE(fourth.status(), 503);
+        for (QTcpSocket *socket : {&idle, &halfHeaders, &halfBody})
+            QVERIFY(socket->state() == QAbstractSocket::UnconnectedState || socket->waitForDisconnected(10000));
+        // Drip-feeding header bytes does not hold a connection past the header timeout.
+        QTcpSocket drip;
+        QVERIFY(open(drip));
+        drip.write("GET /fetch_recipes HTTP/1.1\r\n");
+        QTest::qWaitFor([&] {
+            if (drip.state() == QAbstractSocket::ConnectedState)
+                drip.write("X-A: b\r\n");
+            return drip.state() != QAbstractSocket::ConnectedState;
+        }, 10000);
+        QVERIFY(drip.state() != QAbstractSocket::ConnectedState);
+        QCOMPARE(rawExchange(small.base(), "GET /fetch_recipes HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n").status(), 200);
+    }
+
+    void failedSignInsAreSlowedWithoutHoldingOthers()
+    {
+        DemoProcess slow;
+        QVERIFY(slow.start({"--sign-in-delay", "3"}));
+        MyKuveroUrlConstant::setURL(slow.base());
+        const auto back = qScopeGuard([this] { MyKuveroUrlConstant::setURL(service.base()); });
+        for (int i = 0; i < 3; ++i) // the first few cost nothing
+            QVERIFY(call("verify_user", {{"login", "farid"}, {"password", "salah"}})->isText(u"Invalid username or password"));
+        QTcpSocket guess;
+        const QUrl base(slow.base());
+        guess.connectToHost(base.host(), quint16(base.port()));
+        QVERIFY(guess.waitForConnected(5000));
+        guess.write("GET /verify_user?login=farid&password=salah HTTP/1.1\r\nHost: a\r\n\r\n");
+        // Everyone else is served while that guess waits for its turn.
+        QVERIFY(call("fetch_recipes"));
+        QVERIFY(call("fetch_details", {{"id", "5"}}));
+        QCOMPARE(guess.bytesAvailable(), 0);
+        QVERIFY(guess.waitForReadyRead(15000));
+        QByteArray answer = guess.readAll();
+        while (!answer.endsWith("Invalid username or password") && guess.waitForReadyRead(5000))
+            answer += guess.readAll();
+        QVERIFY2(answer.endsWith("Invalid username or password"), answer.constData());
+        // The right password still gets in after its wait.
+        QVERIFY(call("verify_user", {{"login", "farid"}, {"password", "rendang88"}})->root(u"user").integer(u"id") > 0);
     }
 
     void uploadedNamesCannotClimbOut()
