@@ -559,6 +559,36 @@ private slots:
                      .status,
                  400);
         QCOMPARE(rawGet("social/www/connect/login_success.html").status, 200);
+
+        // Tokens go to exactly the configured page: no other port, path or spelling.
+        const QUrl own(service.base());
+        for (const QString &elsewhere :
+             {QStringLiteral("http://127.0.0.1:%1/social/www/connect/login_success.html").arg(own.port() + 1),
+              QStringLiteral("http://localhost:%1/social/www/connect/login_success.html").arg(own.port()),
+              service.base() + "evil/connect/login_success.html",
+              service.base() + "social/www/connect/login_success.html?x=1",
+              service.base() + "social/www/connect/../connect/login_success.html"}) {
+            QCOMPARE(rawGet("social/www/dialog/oauth?client_id=162784340410725&redirect_uri="
+                            + QUrl::toPercentEncoding(elsewhere)).status,
+                     400);
+            const Raw posted = rawRequest("POST", "social/www/dialog/oauth",
+                                          "client_id=162784340410725&decision=accept&member=100004000000001&redirect_uri="
+                                              + QUrl::toPercentEncoding(elsewhere),
+                                          "application/x-www-form-urlencoded");
+            QCOMPARE(posted.status, 400);
+            QVERIFY(posted.location.isEmpty());
+        }
+        // Whatever the Host header says, the token goes to the configured page.
+        const QByteArray form = "client_id=162784340410725&decision=accept&member=100004000000001&redirect_uri=";
+        const RawAnswer hosted = rawExchange(service.base(), "POST /social/www/dialog/oauth HTTP/1.1\r\nHost: evil.example\r\n"
+                                                             "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+                                                                 + QByteArray::number(form.size())
+                                                                 + "\r\nConnection: close\r\n\r\n" + form);
+        QCOMPARE(hosted.status(), 302);
+        QVERIFY2(hosted.bytes.contains("\r\nLocation: " + service.base().toUtf8() + "social/www/connect/login_success.html#"),
+                 hosted.bytes.left(300).constData());
+        QVERIFY(!hosted.bytes.contains("evil.example"));
+
         const Raw signOut = rawGet("social/www/dialog/permissions.request?app_id=162784340410725&display=touch&next="
                                    + QUrl::toPercentEncoding(service.base() + "social/www/connect/login_success.html")
                                    + "&type=user_agent&perms=publish_stream&fbconnect=1");
@@ -612,6 +642,19 @@ private slots:
         QVERIFY(!statuses.isEmpty());
         QVERIFY2(!service.log().contains(fragmentValue(accepted.location, "access_token").toUtf8()),
                  "the token reached the log");
+
+        // The client's token proves the member to fb_connect_xml; its sign-out ends the token.
+        QCOMPARE(client.accessToken(), fragmentValue(accepted.location, "access_token"));
+        const Query who = {{"", ""}, {"fb_user_id", user.value("id").toString()},
+                           {"email", user.value("email").toString()}, {"username", user.value("name").toString()}};
+        const QByteArray bearer = "Bearer " + client.accessToken().toUtf8();
+        QVERIFY(callWith("Authorization", bearer, "fb_connect_xml", who));
+        bool signedOut = false;
+        client.logout(&context, [&](const QVariantMap &, const QVariant &) { signedOut = true; },
+                      service.base() + "social/www/dialog/permissions.request?app_id=162784340410725&display=touch");
+        QVERIFY(QTest::qWaitFor([&] { return signedOut; }, 5000));
+        QVERIFY(client.accessToken().isEmpty());
+        QVERIFY(QTest::qWaitFor([&] { return !callWith("Authorization", bearer, "fb_connect_xml", who); }, 10000));
     }
 
     void socialRedirectAndGraph()
