@@ -208,6 +208,7 @@ private slots:
         h.service.replyXml("fb_connect_xml", kSocialUser);
         h.social.loginResults.enqueue({}); // the first sign-in is cancelled
         h.social.loginResults.enqueue(FakeSocialClient::member("100004", "aminah@fb.example", "Aminah Sulaiman"));
+        h.social.token = QStringLiteral("t0k3n-of-aminah");
         LoginPageView *page = openLoginPage(h);
         QSignalSpy opened(h.stack()->webViews(), &QAbstractItemModel::rowsInserted);
         page->facebookLoginButton_clickHandler();
@@ -222,6 +223,8 @@ private slots:
         QCOMPARE(opened.count(), 2); // a new web view after the cancel
         QCOMPARE(h.service.targets(), QList<QByteArray>{
             "fb_connect_xml?&fb_user_id=100004&email=aminah%40fb.example&username=Aminah%20Sulaiman"});
+        // The network's token goes along as the proof, in a header, never in the address.
+        QCOMPARE(h.service.lastRequest().headers.value("authorization"), QByteArray("Bearer t0k3n-of-aminah"));
         QCOMPARE(h.kinds(), (QStringList{"NewHomeView", "LoginPageView", "LoginUserView"}));
         QCOMPARE(h.locator()->currentUser()->userId(), 77);
         QCOMPARE(h.locator()->currentUser()->userLogin(), QStringLiteral("aminah_s"));

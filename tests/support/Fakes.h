@@ -85,11 +85,13 @@ public:
              const QString &method) override;
     void disableAutoLogin() override { calls.append(QStringLiteral("disableAutoLogin")); }
     void logout(QObject *context, Callback callback, const QString &redirect) override;
+    QString accessToken() const override { return token; }
 
     // A signed-in member's sign-in result.
     static QVariantMap member(const QString &id, const QString &email, const QString &name);
 
     QVariantMap session;            // what init answers (empty: nobody signed in)
+    QString token;                  // the signed-in member's token
     QQueue<QVariantMap> loginResults; // what each login answers, in order (empty when used up)
     bool holdLogin = false;         // keep login unanswered (a user still on the sign-in page)
     QMap<QString, QVariantMap> apiResults; // path -> result (missing: empty, a failure)
