@@ -376,6 +376,19 @@ private slots:
         QVERIFY(e2e.waitFor([&] { return e2e.count(QStringLiteral("userRecipes")) > 0; }));
         e2e.shot(journey, QStringLiteral("LoginUserView-after-restart"));
         QVERIFY(!e2e.settingsText().contains(QStringLiteral("masak123")));
+
+        // The restored sign-in still speaks for its member: a recipe can be written.
+        QVERIFY(e2e.waitForControl(QStringLiteral("createRecipeButton")));
+        QVERIFY(e2e.click(QStringLiteral("createRecipeButton")));
+        QVERIFY(e2e.waitForTop(QStringLiteral("CreateRecipeView")));
+        QVERIFY(e2e.waitForControl(QStringLiteral("recipeNameTI")));
+        QVERIFY(e2e.type(QStringLiteral("recipeNameTI"), QStringLiteral("Laksa Selepas Mula Semula")));
+        QVERIFY(e2e.type(QStringLiteral("servingTI"), QStringLiteral("2 orang")));
+        QVERIFY(e2e.type(QStringLiteral("descriptionTA"), QStringLiteral("Ditulis selepas aplikasi dibuka semula.")));
+        QVERIFY(e2e.click(QStringLiteral("createRecipeButton")));
+        QVERIFY2(e2e.waitFor([&] { return !e2e.popups().isEmpty(); }), qPrintable(e2e.serviceLog().right(600)));
+        QCOMPARE(e2e.popups().constLast(),
+                 QStringLiteral("Kuvero yang telah berjaya dicipta, tekan OK untuk menambah bahan dan arahan"));
     }
 };
 
