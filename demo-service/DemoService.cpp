@@ -153,19 +153,19 @@ void DemoService::addOptions(QCommandLineParser &parser)
 {
     parser.addOptions({
         {QStringLiteral("public-url"),
-         QStringLiteral("The base URL clients reach the service at (default http://<host>:<port>/); "
+         QStringLiteral("The base URL clients reach the service at (default: http://<host>:<port>/); "
                         "social sign-ins send tokens only to its login_success.html."),
          QStringLiteral("url")},
-        {QStringLiteral("max-connections"), QStringLiteral("Connections open at once (default 64)."),
+        {QStringLiteral("max-connections"), QStringLiteral("Connections open at once (default: 64)."),
          QStringLiteral("count")},
         {QStringLiteral("header-timeout"),
-         QStringLiteral("Seconds a request may take to send its headers (default 10)."), QStringLiteral("seconds")},
+         QStringLiteral("Seconds a request may take to send its headers (default: 10)."), QStringLiteral("seconds")},
         {QStringLiteral("idle-timeout"),
-         QStringLiteral("Seconds a connection may send nothing while a request is awaited (default 30)."),
+         QStringLiteral("Seconds a connection may send nothing while a request is awaited (default: 30)."),
          QStringLiteral("seconds")},
         {QStringLiteral("sign-in-delay"),
          QStringLiteral("Seconds of the first wait after repeated failed sign-ins, doubled after each further "
-                        "failure (default 1)."),
+                        "failure (default: 1)."),
          QStringLiteral("seconds")},
     });
 }
@@ -430,6 +430,15 @@ Answer DemoService::signedIn(Answer answer, int userId)
 
 std::optional<int> DemoService::member(const Request &request, Answer *refusal)
 {
+    // A browser names the page a request comes from: another page on this
+    // machine (same site, other port) must not write with the member's cookie.
+    const QByteArray origin = request.header("origin");
+    const QByteArray site = request.header("sec-fetch-site");
+    if ((!origin.isEmpty() && origin + '/' != m_publicUrl.toUtf8())
+        || (!site.isEmpty() && site != "same-origin" && site != "none")) {
+        *refusal = forbidden(QStringLiteral("Other web pages may not write here"));
+        return std::nullopt;
+    }
     const std::optional<int> id = m_sessions->memberOf(request);
     if (!id)
         *refusal = forbidden(QStringLiteral("Please sign in first"));

@@ -894,6 +894,17 @@ private slots:
         const QString id = Reply::decode(registered.body).root(u"user").text(u"id");
         QVERIFY(call("create_recipe", {{"name", "Kari Lina"}, {"serving", "2"}, {"description", ""},
                                        {"picture_id", "null"}, {"user_id", id}}));
+
+        // A page on another port of this machine, in a browser holding the cookie, may not write.
+        const QByteArray write = "GET /create_recipe?name=Iklan&serving=1&description=&picture_id=null&user_id=" + id.toUtf8()
+            + " HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: mksession=" + member.cookie(service.base(), "mksession")
+            + "\r\nConnection: close\r\n";
+        for (const QByteArray &from : {QByteArray("Origin: http://127.0.0.1:1"), QByteArray("Sec-Fetch-Site: same-site")}) {
+            const RawAnswer answer = rawExchange(service.base(), write + from + "\r\n\r\n");
+            QCOMPARE(answer.status(), 403);
+            QCOMPARE(answer.body(), QByteArray("Other web pages may not write here"));
+        }
+        QCOMPARE(rawExchange(service.base(), write + "Origin: " + service.base().chopped(1).toUtf8() + "\r\n\r\n").status(), 200);
     }
 
     void writesActOnlyForTheSessionsMember_data()
