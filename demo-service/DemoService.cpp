@@ -204,8 +204,12 @@ quint16 DemoService::listen(const QHostAddress &host, quint16 port)
     m_server->setHandler([this](const Request &request, const Http::Server::Respond &respond) {
         handle(request, respond);
     });
-    m_server->setBodyCap([this](const QByteArray &method, const QByteArray &path) -> qint64 {
-        if (method == "POST" && (path == "/xml/attachment/" || path == "/xml/attachment"))
+    // Only a signed-in member may send a picture's worth of bytes.
+    m_server->setBodyCap([this](const Request &head) -> qint64 {
+        const qsizetype q = head.encodedTarget.indexOf('?');
+        const QByteArray path = q < 0 ? head.encodedTarget : head.encodedTarget.left(q);
+        if (head.method == "POST" && (path == "/xml/attachment/" || path == "/xml/attachment")
+            && m_sessions->memberOf(head))
             return kMaxUploadRequestBytes;
         return m_limits.maxBodyBytes;
     });

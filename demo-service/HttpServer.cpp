@@ -266,8 +266,7 @@ private:
             m_length = text.toLongLong();
         }
         const qsizetype q = target.indexOf('?');
-        const QByteArray path = q < 0 ? target : target.left(q);
-        const qint64 cap = m_server->m_bodyCap ? m_server->m_bodyCap(m_request.method, path) : m_limits.maxBodyBytes;
+        const qint64 cap = m_server->m_bodyCap ? m_server->m_bodyCap(m_request) : m_limits.maxBodyBytes;
         if (m_length > cap)
             return fail(413, QStringLiteral("The request body is too large"));
         if (m_server->m_bodyBytesReserved + m_length > m_limits.bodyBudgetBytes)

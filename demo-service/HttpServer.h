@@ -37,9 +37,9 @@ public:
     // the connection is gone by then).
     using Respond = std::function<void(const Answer &)>;
     using Handler = std::function<void(const Request &, Respond)>;
-    // The largest body taken for this method and path (Limits::maxBodyBytes
-    // when unset).
-    using BodyCap = std::function<qint64(const QByteArray &method, const QByteArray &path)>;
+    // The largest body taken for a request, judged from its request line and
+    // headers alone (Limits::maxBodyBytes when unset).
+    using BodyCap = std::function<qint64(const Request &head)>;
 
     explicit Server(const Limits &limits, QObject *parent = nullptr);
 

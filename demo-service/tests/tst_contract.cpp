@@ -987,6 +987,7 @@ private slots:
     }
     void uploadsThatAreRefused()
     {
+        QVERIFY(aminahId() > 0); // signed in: the refusal is about the file
         QFETCH(QByteArray, content);
         QFETCH(QString, fileName);
         const QString path = scratch.path() + u'/' + fileName;
@@ -1156,6 +1157,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("upload over the cap, body never sent")
             << QByteArray("POST /xml/attachment/ HTTP/1.1\r\nHost: a\r\nContent-Length: 13000000\r\n\r\n") << 413;
+        QTest::newRow("a picture's size without a session")
+            << QByteArray("POST /xml/attachment/ HTTP/1.1\r\nHost: a\r\nContent-Length: 100000\r\n\r\n") << 413;
         QTest::newRow("form over the cap") << QByteArray("POST /social/graph/me/feed HTTP/1.1\r\nHost: a\r\nContent-Length: 1000000\r\n\r\n")
                                            << 413;
         QTest::newRow("long request target") << "GET /search_recipe?name=" + QByteArray(11 * 1024 * 1024, 'a') << 414;

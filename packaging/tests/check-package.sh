@@ -15,7 +15,7 @@ deb="$work/mykuvero_${version}_amd64.deb"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 # Libraries found in the binaries, and what the app loads by name.
-for want in "libqt6core6 (>=" "libqt6quick6 (>=" "libqt6httpserver6 (>=" "libc6 (>=" \
+for want in "libqt6core6 (>=" "libqt6quick6 (>=" "libqt6network6 (>=" "libc6 (>=" \
             qml6-module-qtquick-controls qml6-module-qtwebview libqt6sql6-sqlite; do
   [[ "$depends" == *"$want"* ]] || fail "Depends lacks $want"
 done
