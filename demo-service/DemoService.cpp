@@ -449,13 +449,18 @@ std::optional<int> DemoService::member(const Request &request, Answer *refusal)
     return id;
 }
 
-std::optional<Answer> DemoService::notOwner(int memberId, int recipeId)
+std::optional<Answer> DemoService::refuseUnlessOwner(const Request &request, int recipeId, int *author)
 {
-    const std::optional<Catalogue::Recipe> recipe = m_catalogue.recipe(recipeId);
+    Answer refusal;
+    const std::optional<int> id = member(request, &refusal);
+    if (!id)
+        return refusal;
+    const std::optional<Catalogue::Recipe> recipe = recipeId > 0 ? m_catalogue.recipe(recipeId) : std::nullopt;
     if (!recipe)
         return Answer::error(404, QStringLiteral("No recipe with that id"));
-    if (recipe->userId != memberId)
+    if (recipe->userId != *id)
         return forbidden(QStringLiteral("This recipe is not yours"));
+    *author = *id;
     return std::nullopt;
 }
 
@@ -688,17 +693,14 @@ Answer DemoService::updateRecipe(const Request &request)
     const std::optional<int> pictureId = pictureArg(request.valueOr(QStringLiteral("picture_id")), &bad);
     if (bad)
         return badRequest(QStringLiteral("picture_id must be a number or null"));
-    Answer refusal;
-    const std::optional<int> author = member(request, &refusal);
-    if (!author)
-        return refusal;
-    if (const std::optional<Answer> refused = notOwner(*author, *id))
+    int author = 0;
+    if (const std::optional<Answer> refused = refuseUnlessOwner(request, *id, &author))
         return *refused;
     if (*pictureId != Catalogue::kNoPicture && !m_catalogue.picture(*pictureId))
         return badRequest(QStringLiteral("Unknown picture"));
     // The recipe keeps its own picture or takes one its author uploaded.
     if (*pictureId != Catalogue::kNoPicture && *pictureId != m_catalogue.recipe(*id)->pictureId
-        && m_catalogue.uploader(*pictureId) != *author)
+        && m_catalogue.uploader(*pictureId) != author)
         return forbidden(QStringLiteral("This picture is not yours"));
     if (!m_catalogue.updateRecipe(*id, text.name, text.serving, text.description, *pictureId))
         return Answer::error(500, QStringLiteral("Could not save the recipe"));
@@ -710,11 +712,8 @@ Answer DemoService::deleteRecipe(const Request &request)
     const std::optional<int> id = Http::parseId(request.valueOr(QStringLiteral("id")));
     if (!id)
         return badRequest(QStringLiteral("id must be a number"));
-    Answer refusal;
-    const std::optional<int> author = member(request, &refusal);
-    if (!author)
-        return refusal;
-    if (const std::optional<Answer> refused = notOwner(*author, *id))
+    int author = 0;
+    if (const std::optional<Answer> refused = refuseUnlessOwner(request, *id, &author))
         return *refused;
     if (!m_catalogue.deleteRecipe(*id))
         return Answer::error(404, QStringLiteral("No recipe with that id"));
@@ -735,11 +734,8 @@ Answer DemoService::addLine(const Request &request, bool ingredient)
         return badRequest(QStringLiteral("An empty line is not kept"));
     if (text->size() > kMaxLine)
         return badRequest(QStringLiteral("A line may have up to %1 characters").arg(kMaxLine));
-    Answer refusal;
-    const std::optional<int> author = member(request, &refusal);
-    if (!author)
-        return refusal;
-    if (const std::optional<Answer> refused = notOwner(*author, *recipeId))
+    int author = 0;
+    if (const std::optional<Answer> refused = refuseUnlessOwner(request, *recipeId, &author))
         return *refused;
     const QString table = ingredient ? QStringLiteral("ingredients") : QStringLiteral("instructions");
     if (m_catalogue.lineCount(table, *recipeId) >= kMaxLinesPerRecipe)
@@ -760,15 +756,12 @@ Answer DemoService::deleteLine(const Request &request, bool ingredient)
     const std::optional<int> id = Http::parseId(request.valueOr(QStringLiteral("id")));
     if (!id)
         return badRequest(QStringLiteral("id must be a number"));
-    Answer refusal;
-    const std::optional<int> author = member(request, &refusal);
-    if (!author)
-        return refusal;
     const int recipeId =
         m_catalogue.recipeOfLine(ingredient ? QStringLiteral("ingredients") : QStringLiteral("instructions"), *id);
     if (recipeId == 0)
         return Answer::error(404, QStringLiteral("No line with that id"));
-    if (const std::optional<Answer> refused = notOwner(*author, recipeId))
+    int author = 0;
+    if (const std::optional<Answer> refused = refuseUnlessOwner(request, recipeId, &author))
         return *refused;
     const bool deleted = ingredient ? m_catalogue.deleteIngredient(*id) : m_catalogue.deleteInstruction(*id);
     if (!deleted)

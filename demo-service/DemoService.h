@@ -59,8 +59,8 @@ private:
     Http::Answer picture(const QStringList &segments);
     // The session's member, or the refusal to answer instead.
     std::optional<int> member(const Http::Request &request, Http::Answer *refusal);
-    // A refusal when the recipe is not the member's; no value when it is.
-    std::optional<Http::Answer> notOwner(int memberId, int recipeId);
+    // A refusal unless the session's member owns the recipe (then *author is set).
+    std::optional<Http::Answer> refuseUnlessOwner(const Http::Request &request, int recipeId, int *author);
     Http::Answer signedIn(Http::Answer answer, int userId);
     Http::Answer detailPage(const QStringList &segments);
 

@@ -92,11 +92,13 @@ private:
     QByteArray m_log;
 };
 
-// One request through the client's ServiceRequest: a decoded reply, or no
-// value for a fault.
-std::optional<Reply> call(const QString &endpoint, const Query &query = {})
+// One request through the client's ServiceRequest, with one header when
+// given: a decoded reply, or no value for a fault.
+std::optional<Reply> callWith(const QByteArray &header, const QByteArray &value, const QString &endpoint,
+                              const Query &query)
 {
     ServiceRequest request;
+    request.setRawHeader(header, value);
     std::optional<Reply> result;
     bool done = false;
     QObject::connect(&request, &ServiceRequest::result, [&](const Reply &reply) {
@@ -108,6 +110,11 @@ std::optional<Reply> call(const QString &endpoint, const Query &query = {})
     if (!QTest::qWaitFor([&] { return done; }, 15000))
         qWarning("no answer to %s", qPrintable(endpoint));
     return result;
+}
+
+std::optional<Reply> call(const QString &endpoint, const Query &query = {})
+{
+    return callWith({}, {}, endpoint, query);
 }
 
 struct Raw
@@ -199,22 +206,6 @@ RawAnswer rawExchange(const QString &base, const QByteArray &bytes, int waitMs =
     return answer;
 }
 
-std::optional<Reply> callWith(const QByteArray &header, const QByteArray &value, const QString &endpoint,
-                              const Query &query)
-{
-    ServiceRequest request;
-    request.setRawHeader(header, value);
-    std::optional<Reply> result;
-    bool done = false;
-    QObject::connect(&request, &ServiceRequest::result, [&](const Reply &reply) {
-        result = reply;
-        done = true;
-    });
-    QObject::connect(&request, &ServiceRequest::fault, [&] { done = true; });
-    request.send(endpoint, query);
-    QTest::qWaitFor([&] { return done; }, 15000);
-    return result;
-}
 
 // Records of a recipe list reply, read as the client's call sites read them.
 struct Recipes
