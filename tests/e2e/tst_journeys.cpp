@@ -235,9 +235,7 @@ private slots:
         // Sign in with the new account.
         QVERIFY(e2e.type(QStringLiteral("userNameTextInput"), QStringLiteral("zaleha")));
         QVERIFY(e2e.type(QStringLiteral("passwordTextInput"), QStringLiteral("sambal77")));
-        // Enter in the password field: a tap here, right after the slide back from
-        // the registration form, can land on the register button beside it.
-        QVERIFY(e2e.enter(QStringLiteral("passwordTextInput")));
+        QVERIFY(e2e.click(QStringLiteral("loginButton")));
         QVERIFY2(e2e.waitForTop(QStringLiteral("LoginUserView")), qPrintable(e2e.text(QStringLiteral("faultLabel"))));
         QVERIFY(e2e.waitFor([&] { return e2e.popups().contains(QStringLiteral("Anda belum membuat Kuvero apa-apa lagi!")); }));
         e2e.shot(journey, QStringLiteral("LoginUserView-empty"));
