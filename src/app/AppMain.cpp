@@ -25,6 +25,7 @@
 #include "platform/SettingsStore.h"
 #include "service/SavedCookieJar.h"
 #include "platform/UrlOpener.h"
+#include "service/Network.h"
 
 // The QML module is linked statically.
 Q_IMPORT_QML_PLUGIN(MyKuveroPlugin)
@@ -76,6 +77,7 @@ int mykuveroMain(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml")); // where the module's qmldir lives
+    Network::installInto(&engine);
     Splash::instance()->setMinimumMs(parser.value(options.splashMs).toInt());
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/MyKuvero/qml/Main.qml")));
     if (engine.rootObjects().isEmpty())

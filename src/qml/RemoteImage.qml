@@ -24,7 +24,7 @@ Item {
             width: Math.min(parent.width, parent.height) * 0.5
             height: width
             source: "qrc:/qt/qml/MyKuvero/assets/logo.svg"
-            sourceSize: Qt.size(width, height)
+            sourceSize: Qt.size(128, 128) // one raster shared by every placeholder
             opacity: 0.35
         }
     }
@@ -34,8 +34,11 @@ Item {
         asynchronous: true
         cache: true
         fillMode: root.fillMode
-        source: root.source
-        sourceSize: Qt.size(root.width * 2, root.height * 2)
+        // Through the app's network layer; asked for only once the size is
+        // known (the source follows the size), so the first request is kept.
+        sourceSize: Qt.size(Math.ceil(root.width * 2), Math.ceil(root.height * 2))
+        source: root.source.toString() !== "" && sourceSize.width > 0 && sourceSize.height > 0
+                ? "image://service/" + root.source : ""
         clip: true
     }
 }

@@ -98,18 +98,13 @@ quint64 ServiceRequest::send(const QString &endpoint, const Query &query)
     const quint64 serial = ++s_lastSerial;
     ++s_tally.sent;
     m_lastAddress = address(endpoint, query);
-    QNetworkRequest request(QUrl::fromEncoded(m_lastAddress, QUrl::StrictMode));
-    request.setTransferTimeout(Network::transferTimeoutMs());
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    QNetworkRequest request = Network::serviceRequest(QUrl::fromEncoded(m_lastAddress, QUrl::StrictMode));
     for (const auto &[name, value] : std::as_const(m_headers))
         request.setRawHeader(name, value);
     QNetworkReply *reply = Network::manager()->get(request);
     m_pending.append(reply);
     reply->setProperty(kSerial, serial);
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
-        if (received > Network::kMaxReplyBytes || total > Network::kMaxReplyBytes)
-            reply->abort();
-    });
+    new Network::BodyReader(reply); // the body as it arrives, within the size cap
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
     return serial;
 }
@@ -120,8 +115,8 @@ void ServiceRequest::finish(QNetworkReply *reply)
     reply->deleteLater();
     m_replySerial = reply->property(kSerial).toULongLong();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299
-        || reply->bytesAvailable() > Network::kMaxReplyBytes) {
+    const Network::BodyReader *body = Network::BodyReader::of(reply);
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299 || body->overCap()) {
         ++s_tally.faults;
         m_faultStatus = status;
         m_refusalText = refusalWords(reply);
@@ -134,5 +129,5 @@ void ServiceRequest::finish(QNetworkReply *reply)
         return;
     }
     ++s_tally.results;
-    emit result(Reply::decode(reply->readAll()));
+    emit result(Reply::decode(body->body()));
 }

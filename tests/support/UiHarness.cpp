@@ -7,6 +7,7 @@
 
 #include "app/SelfTest.h"
 #include "app/Splash.h"
+#include "service/Network.h"
 
 namespace {
 QStringList s_warnings;
@@ -29,6 +30,7 @@ UiHarness::UiHarness(QSize size)
     s_warnings.clear();
     Splash::instance()->setMinimumMs(0);
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    Network::installInto(&m_engine);
     m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/MyKuvero/qml/Main.qml")));
     m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().value(0));
     Q_ASSERT(m_window);
