@@ -99,6 +99,7 @@ Popup {
     Component {
         id: wheelRow
         Text {
+            textFormat: Text.PlainText
             required property var modelData
             required property int index
             text: Tumbler.tumbler ? Tumbler.tumbler.labelFor(index, modelData) : ""

@@ -24,6 +24,7 @@ ViewTopBarSkin {
     Text {
         id: title
         objectName: "headingTitle"
+        textFormat: Text.PlainText
         anchors.left: back.visible ? back.right : parent.left
         anchors.right: parent.right
         anchors.leftMargin: Density.dp(10)

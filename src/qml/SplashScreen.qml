@@ -15,13 +15,25 @@ Rectangle {
     Accessible.role: Accessible.Graphic
     Accessible.name: qsTr("MyKuvero")
 
+    // Rasterised once, at the first size the window has: a later resize
+    // scales that raster instead of drawing the picture again.
+    property size rasterSize: Qt.size(0, 0)
+    function fixRasterSize() {
+        if (rasterSize.width === 0 && width > 0 && height > 0)
+            rasterSize = Qt.size(Math.ceil(Math.max(width, height * 720 / 1280)),
+                                 Math.ceil(Math.max(height, width * 1280 / 720)))
+    }
+    onWidthChanged: fixRasterSize()
+    onHeightChanged: fixRasterSize()
+    Component.onCompleted: fixRasterSize()
+
     Image {
+        objectName: "splashPicture"
         asynchronous: true // decoded off the UI thread: the first frame does not wait
         anchors.fill: parent
-        source: "qrc:/qt/qml/MyKuvero/assets/splash.svg"
+        source: splash.rasterSize.width > 0 ? "qrc:/qt/qml/MyKuvero/assets/splash.svg" : ""
         fillMode: Image.PreserveAspectCrop
-        sourceSize: Qt.size(Math.max(splash.width, splash.height * 720 / 1280),
-                            Math.max(splash.height, splash.width * 1280 / 720))
+        sourceSize: splash.rasterSize
     }
 
     MouseArea { anchors.fill: parent } // no input reaches the screen beneath

@@ -149,7 +149,10 @@ int totalPages(const ReplyNode &list)
 void appendIngredients(const ReplyNode &recipe, ObservableList *target, Lines lines)
 {
     QList<QVariant> items;
-    for (const ReplyNode &line : recipe.child(u"ingredients").all(u"ingredient")) {
+    for (ReplyNode line = recipe.child(u"ingredients").firstChild(); line && items.size() < kMaxLines;
+         line = line.nextSibling()) {
+        if (line.nameView() != u"ingredient")
+            continue;
         if (lines == Lines::Texts)
             items.append(line.text(u"name"));
         else
@@ -161,7 +164,10 @@ void appendIngredients(const ReplyNode &recipe, ObservableList *target, Lines li
 void appendInstructions(const ReplyNode &recipe, ObservableList *target, Lines lines)
 {
     QList<QVariant> items;
-    for (const ReplyNode &line : recipe.child(u"instructions").all(u"instruction")) {
+    for (ReplyNode line = recipe.child(u"instructions").firstChild(); line && items.size() < kMaxLines;
+         line = line.nextSibling()) {
+        if (line.nameView() != u"instruction")
+            continue;
         if (lines == Lines::Texts)
             items.append(line.text(u"name"));
         else
@@ -176,7 +182,7 @@ bool appendRecipes(const Reply &reply, ObservableList *target, CreatedOn created
     if (!recipes)
         return false;
     QList<QVariant> records;
-    for (ReplyNode child = recipes.firstChild(); child; child = child.nextSibling()) {
+    for (ReplyNode child = recipes.firstChild(); child && records.size() < kMaxRecords; child = child.nextSibling()) {
         if (child.nameView() == u"recipe")
             records.append(asItem(recipeFromElement(child, createdOn)));
     }
@@ -190,7 +196,7 @@ bool appendGlossaries(const Reply &reply, ObservableList *target)
     if (!glossaries)
         return false;
     QList<QVariant> records;
-    for (ReplyNode child = glossaries.firstChild(); child; child = child.nextSibling()) {
+    for (ReplyNode child = glossaries.firstChild(); child && records.size() < kMaxRecords; child = child.nextSibling()) {
         if (child.nameView() == u"glossary")
             records.append(asItem(glossaryFromElement(child)));
     }

@@ -32,6 +32,14 @@ InstructionVO *instructionFromElement(const ReplyNode &instruction);
 // number, zero or negative (callers then keep what they had).
 int totalPages(const ReplyNode &list);
 
+// A reply list yields at most this many records (a page holds ten, the
+// longest author list a few hundred); the records past it are not read, so
+// a hostile reply of a million elements cannot fill memory. The list then
+// shows the first kMaxRecords in document order.
+constexpr int kMaxRecords = 500;
+// Likewise the ingredient lines and the steps of one recipe, each group.
+constexpr int kMaxLines = 200;
+
 // What the line lists of a recipe hold: the plain texts (other people's
 // recipes) or IngredientVO / InstructionVO records (the user's own).
 enum class Lines { Texts, Records };

@@ -50,6 +50,7 @@ Item {
         }
         Text {
             objectName: "categoryName"
+            textFormat: Text.PlainText
             anchors.left: imgBC.right
             anchors.leftMargin: Density.dp(14)
             anchors.right: chevron.left
@@ -66,6 +67,7 @@ Item {
         }
         Text {
             id: chevron
+            textFormat: Text.PlainText
             anchors.right: parent.right
             anchors.rightMargin: Density.dp(14)
             anchors.verticalCenter: parent.verticalCenter

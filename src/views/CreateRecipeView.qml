@@ -50,6 +50,7 @@ ViewFrame {
             FormLabel { text: qsTr("Keterangan") }
             TextArea {
                 objectName: "descriptionTA"
+                textFormat: TextEdit.PlainText
                 Accessible.name: qsTr("Keterangan")
                 width: parent.width
                 height: Math.max(Density.dp(96), implicitHeight)

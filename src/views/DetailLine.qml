@@ -3,6 +3,7 @@ import MyKuvero
 
 // One text row of a recipe's ingredient or instruction group.
 Text {
+    textFormat: Text.PlainText
     required property string modelData
     text: modelData
     wrapMode: Text.WordWrap

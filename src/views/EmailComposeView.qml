@@ -37,6 +37,7 @@ ViewFrame {
             spacing: Density.dp(6)
 
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 visible: text !== ""
                 text: screen.intro
@@ -67,6 +68,7 @@ ViewFrame {
             TextArea {
                 id: message
                 objectName: "messageTa"
+                textFormat: TextEdit.PlainText
                 width: parent.width
                 height: Math.max(Density.dp(160), scroller.height * 0.4, implicitHeight)
                 wrapMode: TextEdit.Wrap

@@ -65,6 +65,7 @@ ViewFrame {
                     spacing: Density.dp(4)
                     Text {
                         objectName: "faqQuestion" + index
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: modelData.q
                         wrapMode: Text.WordWrap
@@ -75,6 +76,7 @@ ViewFrame {
                     }
                     Text {
                         objectName: "faqAnswer" + index
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: modelData.a
                         wrapMode: Text.WordWrap

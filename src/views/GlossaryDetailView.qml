@@ -58,6 +58,7 @@ ViewFrame {
             Text {
                 id: glossaryTitleLabel
                 objectName: "glossaryTitleLabel"
+                textFormat: Text.PlainText
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
                 width: parent.width
@@ -74,6 +75,7 @@ ViewFrame {
                 Text {
                     id: userName
                     objectName: "userName"
+                    textFormat: Text.PlainText
                     Accessible.name: text
                     text: screen.view ? screen.view.userName : ""
                     color: "#8B1A1A"
@@ -85,6 +87,7 @@ ViewFrame {
                 Text {
                     id: dateLabel
                     objectName: "dateLabel"
+                    textFormat: Text.PlainText
                     Accessible.name: text
                     text: screen.view ? screen.view.dateLabel : ""
                     color: "#9A7F6A"

@@ -73,6 +73,7 @@ Item {
             Text {
                 id: lbGlossaryName
                 objectName: "lbGlossaryName"
+                textFormat: Text.PlainText
                 Accessible.name: text
                 visible: logic.controlsVisible
                 width: parent.width
@@ -98,6 +99,7 @@ Item {
             Text {
                 id: lbGlossaryAuthor
                 objectName: "lbGlossaryAuthor"
+                textFormat: Text.PlainText
                 Accessible.name: text
                 visible: logic.controlsVisible && text !== ""
                 width: parent.width

@@ -40,6 +40,7 @@ Item {
         Text {
             id: pagesLabel
             objectName: "pagesLabel"
+            textFormat: Text.PlainText
             anchors.fill: parent
             text: logic.pagesLabel
             horizontalAlignment: Text.AlignHCenter

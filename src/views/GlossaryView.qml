@@ -132,6 +132,7 @@ ViewFrame {
                 Label {
                     id: pageIndexlabel
                     objectName: "pageIndexlabel"
+                    textFormat: Text.PlainText
                     Accessible.name: qsTr("Page %1").arg(text)
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.max(implicitWidth, Density.dp(64))

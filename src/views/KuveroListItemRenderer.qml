@@ -62,6 +62,7 @@ Item {
             Text {
                 id: lbKuveroName
                 objectName: "lbKuveroName"
+                textFormat: Text.PlainText
                 width: parent.width
                 visible: logic.shown
                 text: logic.lbKuveroName
@@ -74,6 +75,7 @@ Item {
             Text {
                 id: lbKuveroDiscrip
                 objectName: "lbKuveroDiscrip"
+                textFormat: Text.PlainText
                 width: parent.width
                 visible: logic.shown
                 text: logic.lbKuveroDiscrip
@@ -95,6 +97,7 @@ Item {
                 Text {
                     id: lbKuveroAuthor
                     objectName: "lbKuveroAuthor"
+                    textFormat: Text.PlainText
                     text: logic.lbKuveroAuthor
                     font.pixelSize: Density.dp(13)
                     font.bold: true

@@ -5,6 +5,7 @@ import MyKuvero
 Text {
     id: link
     signal clicked()
+    textFormat: Text.PlainText
     font.pixelSize: Density.dp(14)
     font.underline: true
     color: area.pressed ? "#650203" : "#1565C0"

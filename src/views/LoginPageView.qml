@@ -104,6 +104,7 @@ ViewFrame {
                         anchors.leftMargin: Density.dp(10)
                         anchors.verticalCenter: parent.verticalCenter
                         Text {
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             anchors.verticalCenterOffset: Density.dp(2)
                             text: "f"

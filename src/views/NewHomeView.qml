@@ -67,7 +67,7 @@ ViewFrame {
                 Layout.preferredWidth: Math.min(content.width * 0.5, Density.dp(200))
                 Layout.preferredHeight: Layout.preferredWidth
                 source: "qrc:/qt/qml/MyKuvero/assets/logo.svg"
-                sourceSize.width: Layout.preferredWidth * 2
+                sourceSize.width: Density.dp(200) * 2 // its largest size: rasterised once, whatever the width
                 fillMode: Image.PreserveAspectFit
                 Accessible.role: Accessible.Graphic
                 Accessible.name: qsTr("MyKuvero")

@@ -23,6 +23,7 @@ Item {
     Text {
         id: label
         objectName: "pagesLabel"
+        textFormat: Text.PlainText
         anchors.fill: parent
         anchors.margins: Density.dp(4)
         text: cell.logic ? cell.logic.pagesLabel : ""

@@ -43,6 +43,7 @@ Rectangle {
             }
             Text {
                 objectName: "pageIndexlabel"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: bar.view ? bar.view.pageIndexlabel : ""

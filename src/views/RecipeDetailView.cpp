@@ -131,18 +131,9 @@ void RecipeDetailView::getRecipeDetailService_resultHandler(const Reply &reply)
         // The record may still hold the lines of an earlier visit.
         ingredients->clear();
         instructions->clear();
-        for (const ReplyNode &line : recipe.child(u"ingredients").all(u"ingredient")) {
-            if (m_variant.linesAsRecords)
-                ingredients->append(RecordMapping::ingredientFromElement(line));
-            else
-                ingredients->append(QVariant(line.text(u"name")));
-        }
-        for (const ReplyNode &line : recipe.child(u"instructions").all(u"instruction")) {
-            if (m_variant.linesAsRecords)
-                instructions->append(RecordMapping::instructionFromElement(line));
-            else
-                instructions->append(QVariant(line.text(u"name")));
-        }
+        const auto lines = m_variant.linesAsRecords ? RecordMapping::Lines::Records : RecordMapping::Lines::Texts;
+        RecordMapping::appendIngredients(recipe, ingredients, lines);
+        RecordMapping::appendInstructions(recipe, instructions, lines);
         // The rows are a picture of this moment: later edits of the lists
         // show on the edit pages, not here.
         m_ingredientRows = rowsOf(ingredients, "ingredientName");

@@ -57,6 +57,7 @@ ViewFrame {
 
             Text {
                 objectName: "kuveroNameLabel"
+                textFormat: Text.PlainText
                 width: parent.width
                 text: screen.record ? screen.record.kuveroName : ""
                 wrapMode: Text.WordWrap
@@ -68,6 +69,7 @@ ViewFrame {
 
             Text {
                 objectName: "missingRecipeLabel"
+                textFormat: Text.PlainText
                 width: parent.width
                 visible: screen.view ? screen.view.recipeMissing : false
                 text: screen.view ? screen.view.missingRecipeText : ""
@@ -79,6 +81,7 @@ ViewFrame {
 
             Text {
                 objectName: "lbKuveroServing"
+                textFormat: Text.PlainText
                 width: parent.width
                 visible: screen.record !== null && screen.record.kuveroServing !== ""
                 text: screen.record ? qsTr("Hidangan: %1").arg(screen.record.kuveroServing) : ""
@@ -89,6 +92,7 @@ ViewFrame {
             }
             Text {
                 objectName: "lbKuveroDescription"
+                textFormat: Text.PlainText
                 width: parent.width
                 visible: text !== ""
                 text: screen.record ? screen.record.kuveroDescription : ""
@@ -100,6 +104,7 @@ ViewFrame {
             }
             Text {
                 objectName: "lbKuveroAuthor"
+                textFormat: Text.PlainText
                 width: parent.width
                 visible: screen.record !== null && screen.record.userName !== ""
                 text: screen.record ? qsTr("Oleh: %1").arg(screen.record.userName) : ""
@@ -109,6 +114,7 @@ ViewFrame {
             }
             Text {
                 objectName: "lbKuveroDate"
+                textFormat: Text.PlainText
                 width: parent.width
                 visible: screen.record !== null && screen.record.createdOn !== ""
                 text: screen.record ? qsTr("Tarikh: %1").arg(screen.view.dateDisplay(screen.record.createdOn)) : ""

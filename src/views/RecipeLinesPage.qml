@@ -117,6 +117,7 @@ ViewFrame {
 
         Text {
             id: sectionLabel
+            textFormat: Text.PlainText
             text: section.label
             color: "#7A5C45"
             font.pixelSize: Density.dp(13)

@@ -26,6 +26,7 @@ ListView {
         // Down to the bottom edge while the rows leave room (rows are 104 high).
         height: Math.max(Density.dp(24), list.height - list.topMargin - list.count * (Density.dp(104) + list.spacing))
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             width: parent.width - Density.dp(32)
             horizontalAlignment: Text.AlignHCenter

@@ -14,6 +14,7 @@ ViewFrame {
     Text {
         id: searchStringLabel
         objectName: "searchStringLabel"
+        textFormat: Text.PlainText
         anchors.top: heading.bottom
         anchors.left: parent.left
         anchors.right: parent.right
