@@ -10,6 +10,8 @@ Item {
     property int fillMode: Image.PreserveAspectCrop
     // What a screen reader says about the picture ("" when it only decorates).
     property string description: ""
+    readonly property alias status: image.status
+    readonly property size rasterSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
 
     Accessible.role: Accessible.Graphic
     Accessible.name: description
@@ -35,9 +37,9 @@ Item {
         cache: true
         fillMode: root.fillMode
         // Through the app's network layer; asked for only once the size is
-        // known (the source follows the size), so the first request is kept.
-        sourceSize: Qt.size(Math.ceil(root.width * 2), Math.ceil(root.height * 2))
-        source: root.source.toString() !== "" && sourceSize.width > 0 && sourceSize.height > 0
+        // known, so the first request is the one that is kept.
+        sourceSize: root.rasterSize
+        source: root.source.toString() !== "" && root.rasterSize.width > 0 && root.rasterSize.height > 0
                 ? "image://service/" + root.source : ""
         clip: true
     }

@@ -116,7 +116,7 @@ Network::BodyReader *Network::BodyReader::of(QNetworkReply *reply)
 
 void Network::BodyReader::read()
 {
-    if (m_overCap)
+    if (m_overCap || !m_reply->isOpen())
         return;
     const QByteArray chunk = m_reply->read(m_cap + 1 - m_body.size());
     m_body += chunk;

@@ -4,6 +4,8 @@
 #include <QDeadlineTimer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
+#include <memory>
 
 #include "common/MyKuveroUrlConstant.h"
 
@@ -99,6 +101,46 @@ FakeService::Answer FakeService::closeMidReply()
 {
     Answer answer;
     answer.kind = Answer::CloseMidReply;
+    return answer;
+}
+
+FakeService::Answer FakeService::picture(const QByteArray &bytes, const QByteArray &contentType)
+{
+    Answer answer;
+    answer.body = bytes;
+    answer.contentType = contentType;
+    answer.headers = {{"Cache-Control", "max-age=86400"}};
+    return answer;
+}
+
+FakeService::Answer FakeService::endless(const QByteArray &prefix)
+{
+    Answer answer;
+    answer.kind = Answer::Stream;
+    answer.body = prefix;
+    answer.contentType = "image/png";
+    return answer;
+}
+
+FakeService::Answer FakeService::trickle(const QByteArray &body, int intervalMs)
+{
+    Answer answer;
+    answer.kind = Answer::Stream;
+    answer.body = body;
+    answer.declaredLength = body.size();
+    answer.chunk = 1;
+    answer.intervalMs = intervalMs;
+    answer.contentType = "image/png";
+    return answer;
+}
+
+FakeService::Answer FakeService::redirect(const QByteArray &location)
+{
+    Answer answer;
+    answer.kind = Answer::Status;
+    answer.status = 302;
+    answer.contentType = "text/plain";
+    answer.headers = {{"Location", location}};
     return answer;
 }
 
@@ -239,6 +281,14 @@ void FakeService::send(QTcpSocket *socket, const Answer &answer)
     head += "Content-Type: " + answer.contentType + "\r\n";
     for (const auto &[name, value] : answer.headers)
         head += name + ": " + value + "\r\n";
+    if (answer.kind == Answer::Stream) {
+        if (answer.declaredLength >= 0)
+            head += "Content-Length: " + QByteArray::number(answer.declaredLength) + "\r\n";
+        head += "Connection: close\r\n\r\n";
+        socket->write(head);
+        stream(socket, answer);
+        return;
+    }
     if (answer.kind == Answer::CloseMidReply) {
         head += "Content-Length: 4096\r\n\r\n<recipes><recipe><name>Nasi";
         socket->write(head);
@@ -249,4 +299,56 @@ void FakeService::send(QTcpSocket *socket, const Answer &answer)
     head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     head += "Connection: keep-alive\r\n\r\n";
     socket->write(head + answer.body);
+}
+
+void FakeService::stream(QTcpSocket *socket, const Answer &answer)
+{
+    // Writes while the client takes the bytes; a client that stops reading
+    // or goes away ends the stream.
+    struct State
+    {
+        qint64 sent = 0;
+        bool done = false;
+    };
+    auto state = std::make_shared<State>();
+    ++m_openStreams;
+    auto *timer = new QTimer(socket);
+    auto finish = [this, state, timer] {
+        if (state->done)
+            return;
+        state->done = true;
+        timer->stop();
+        --m_openStreams;
+    };
+    auto pump = [this, socket, answer, state, finish] {
+        if (state->done)
+            return;
+        if (socket->state() != QAbstractSocket::ConnectedState) {
+            finish();
+            return;
+        }
+        if (socket->bytesToWrite() > 256 * 1024)
+            return;
+        const qint64 left = answer.declaredLength >= 0 ? answer.declaredLength - state->sent : answer.chunk;
+        if (left <= 0) {
+            finish();
+            socket->disconnectFromHost();
+            return;
+        }
+        QByteArray chunk;
+        if (state->sent < answer.body.size())
+            chunk = answer.body.mid(int(state->sent), int(qMin<qint64>(left, answer.chunk)));
+        else
+            chunk = QByteArray(int(qMin<qint64>(left, answer.chunk)), '\0');
+        socket->write(chunk);
+        state->sent += chunk.size();
+        m_bytesStreamed += chunk.size();
+    };
+    connect(socket, &QTcpSocket::disconnected, this, finish);
+    connect(socket, &QObject::destroyed, this, finish);
+    if (answer.intervalMs <= 0)
+        connect(socket, &QTcpSocket::bytesWritten, this, pump);
+    connect(timer, &QTimer::timeout, this, pump);
+    timer->start(answer.intervalMs > 0 ? answer.intervalMs : 5);
+    pump();
 }

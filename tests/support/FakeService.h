@@ -22,8 +22,14 @@ class FakeService : public QObject
 public:
     struct Answer
     {
-        enum Kind { Body, Status, CloseMidReply, NoAnswer };
+        // Stream: the body (as a prefix) then filler bytes, `chunk` bytes every
+        // `intervalMs` (0: as fast as the client takes them), up to
+        // `declaredLength` (sent as Content-Length) or for ever (-1).
+        enum Kind { Body, Status, CloseMidReply, NoAnswer, Stream };
         Kind kind = Body;
+        qint64 declaredLength = -1;
+        int chunk = 64 * 1024;
+        int intervalMs = 0;
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/xml; charset=utf-8";
@@ -61,6 +67,11 @@ public:
     // An error status with the service's reason as a line of plain text.
     static Answer refusal(int code, const QByteArray &words);
     static Answer closeMidReply();
+    // A picture answer, with the service's cache header.
+    static Answer picture(const QByteArray &bytes, const QByteArray &contentType = "image/png");
+    static Answer endless(const QByteArray &prefix = {});
+    static Answer trickle(const QByteArray &body, int intervalMs); // one byte at a time
+    static Answer redirect(const QByteArray &location);
 
     // Shorthands for always(key, ...).
     void replyXml(const QByteArray &key, const QByteArray &body) { always(key, xml(body)); }
@@ -72,6 +83,10 @@ public:
     QList<Request> held() const;
     void release(int index = 0);
     void releaseAll();
+
+    // Body bytes handed to the sockets by Stream answers so far.
+    qint64 bytesStreamed() const { return m_bytesStreamed; }
+    int openStreams() const { return m_openStreams; }
 
     QList<Request> requests() const { return m_requests; }
     QList<QByteArray> requestLines() const;
@@ -98,6 +113,7 @@ private:
     void onReadyRead(QTcpSocket *socket);
     Answer answerFor(const Request &request);
     void send(QTcpSocket *socket, const Answer &answer);
+    void stream(QTcpSocket *socket, const Answer &answer);
 
     QTcpServer m_server;
     QHash<QByteArray, Answer> m_always;
@@ -108,4 +124,6 @@ private:
     bool m_holding = false;
     Answer m_fallback;
     bool m_hasFallback = false;
+    qint64 m_bytesStreamed = 0;
+    int m_openStreams = 0;
 };
