@@ -132,6 +132,10 @@ private slots:
         QTest::newRow("closed mid-reply") << FakeService::closeMidReply() << false;
         QTest::newRow("at the size cap") << FakeService::xml(QByteArray(Network::kMaxReplyBytes, ' ')) << true;
         QTest::newRow("over the size cap") << FakeService::xml(QByteArray(Network::kMaxReplyBytes + 1, ' ')) << false;
+        QTest::newRow("endless body") << FakeService::endless("<recipes>") << false;
+        FakeService::Answer declared = FakeService::endless("<recipes>");
+        declared.declaredLength = 100 * 1024 * 1024;
+        QTest::newRow("declares 100 MB") << declared << false;
     }
     void exactlyOneCallback()
     {
@@ -185,6 +189,57 @@ private slots:
             QCOMPARE(seenStatus, status);
         QCOMPARE(request.refusalText(), QString());
         QCOMPARE(request.faultStatus(), 0);
+    }
+
+    // A redirect is followed within the service's own origin only: a call
+    // that carries a password must never reach another host or scheme.
+    void redirectsStayWithinTheOrigin_data()
+    {
+        QTest::addColumn<QString>("where"); // "same", "other port", "https"
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("same origin") << "same" << true;
+        QTest::newRow("another host") << "other" << false;
+        QTest::newRow("another scheme") << "https" << false;
+    }
+    void redirectsStayWithinTheOrigin()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, followed);
+        FakeService other;
+        FakeService service;
+        QByteArray location;
+        if (where == QLatin1String("same"))
+            location = service.baseUrl().toUtf8() + "moved/verify_user";
+        else if (where == QLatin1String("other"))
+            location = other.baseUrl().toUtf8() + "verify_user";
+        else
+            location = "https://127.0.0.1:" + QByteArray::number(service.port()) + "/verify_user";
+        service.always("verify_user", FakeService::redirect(location));
+        service.replyXml("moved/verify_user", "<user><id>1</id></user>");
+        other.replyXml("verify_user", "<user><id>1</id></user>");
+        ServiceRequest request;
+        const Outcome outcome = run(request, "verify_user", {{"login", "aminah"}, {"password", "masak123"}});
+        QCOMPARE(outcome.results, followed ? 1 : 0);
+        QCOMPARE(outcome.faults, followed ? 0 : 1);
+        QCOMPARE(other.requestCount(), 0);
+        QCOMPARE(service.requestCount(), followed ? 2 : 1);
+    }
+
+    // A reply that trickles steadily, never idle long enough for the
+    // inactivity timeout, ends at the transfer's deadline.
+    void trickledReplyFaultsAtTheDeadline()
+    {
+        FakeService service;
+        service.always("fetch_recipes", FakeService::trickle("<recipes>" + QByteArray(4096, ' ') + "</recipes>", 50));
+        const int saved = Network::transferDeadlineMs();
+        Network::setTransferDeadlineMs(600);
+        ServiceRequest request;
+        const Outcome outcome = run(request, "fetch_recipes", {}, 10000);
+        Network::setTransferDeadlineMs(saved);
+        QCOMPARE(outcome.faults, 1);
+        QCOMPARE(outcome.results, 0);
+        QVERIFY(QTest::qWaitFor([&] { return service.openStreams() == 0; }));
+        QVERIFY(service.bytesStreamed() < 4096);
     }
 
     void refusedConnectionIsAFault()
