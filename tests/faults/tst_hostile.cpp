@@ -100,6 +100,8 @@ class HostileTest : public QObject
 private slots:
     void init()
     {
+        QStandardPaths::setTestModeEnabled(true);
+        Network::clearCache(); // no picture from an earlier run
         m_timeout = Network::transferTimeoutMs();
         m_deadline = Network::transferDeadlineMs();
     }

@@ -4,14 +4,11 @@
 #include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include "service/Network.h"
-
 Q_IMPORT_QML_PLUGIN(MyKuveroPlugin)
 
 AppHarness::AppHarness()
 {
     QStandardPaths::setTestModeEnabled(true);
-    Network::clearCache(); // no picture from an earlier run
     KuveroModelLocator::getInstance()->resetForTests();
     Platform::setSettings(&settings);
     Platform::setUrlOpener(&urlOpener);
