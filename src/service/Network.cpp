@@ -141,7 +141,10 @@ QNetworkReply *GuardedNetworkManager::createRequest(Operation op, const QNetwork
     QNetworkRequest request(original);
     // Never to another host or scheme: a redirect could carry a password
     // in its address to whoever answers there.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    // A caller that follows none keeps it so.
+    const QVariant asked = request.attribute(QNetworkRequest::RedirectPolicyAttribute);
+    if (!asked.isValid() || asked.toInt() != QNetworkRequest::ManualRedirectPolicy)
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setMaximumRedirectsAllowed(qMin(request.maximumRedirectsAllowed(), Network::kMaxRedirects));
     request.setTransferTimeout(Network::transferTimeoutMs());
     const QVariant capAttribute = request.attribute(Network::kByteCapAttribute);

@@ -116,7 +116,7 @@ private slots:
     void markupIsShownAsTyped()
     {
         FakeService tracker;
-        UiHarness ui;
+        UiHarness ui(QSize(320, 480));
         MyKuveroUrlConstant::setURL(ui.service.baseUrl());
         const QString pixel = tracker.baseUrl() + QStringLiteral("x.png");
         const QString name = QStringLiteral("Nasi <b>Lemak</b> <img src=\"%1\">").arg(pixel);
@@ -159,7 +159,14 @@ private slots:
                 QVERIFY2(text->property("textFormat").toInt() == 0, // PlainText
                          qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(visit.kind), text->property("text").toString())));
             }
-            ui.shot(QStringLiteral("hostile"), QStringLiteral("markup-%1").arg(QLatin1String(visit.kind)));
+            for (const QSize size : {QSize(320, 480), QSize(1280, 800)}) {
+                ui.resize(size);
+                ui.shot(QStringLiteral("hostile"), QStringLiteral("markup-%1-%2x%3")
+                                                       .arg(QLatin1String(visit.kind))
+                                                       .arg(size.width())
+                                                       .arg(size.height()));
+            }
+            ui.resize(QSize(320, 480));
         }
         // A line shows exactly what the member typed, an entity included.
         ui.stack()->popToFirstView();
