@@ -31,9 +31,9 @@ Rectangle {
         objectName: "splashPicture"
         asynchronous: true // decoded off the UI thread: the first frame does not wait
         anchors.fill: parent
-        source: splash.rasterSize.width > 0 ? "qrc:/qt/qml/MyKuvero/assets/splash.svg" : ""
         fillMode: Image.PreserveAspectCrop
-        sourceSize: splash.rasterSize
+        sourceSize: splash.rasterSize // before the source: the first load has its size
+        source: splash.rasterSize.width > 0 ? "qrc:/qt/qml/MyKuvero/assets/splash.svg" : ""
     }
 
     MouseArea { anchors.fill: parent } // no input reaches the screen beneath

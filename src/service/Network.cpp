@@ -69,6 +69,7 @@ QNetworkRequest Network::pictureRequest(const QUrl &url)
     // stale one is revalidated.
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
     request.setAttribute(kByteCapAttribute, kMaxPictureBytes);
+    request.setAttribute(kPictureAttribute, true);
     return request;
 }
 
@@ -147,6 +148,9 @@ QNetworkReply *GuardedNetworkManager::createRequest(Operation op, const QNetwork
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setMaximumRedirectsAllowed(qMin(request.maximumRedirectsAllowed(), Network::kMaxRedirects));
     request.setTransferTimeout(Network::transferTimeoutMs());
+    // Only pictures go on disk: never a record, a sign-in or a graph reply.
+    if (!request.attribute(Network::kPictureAttribute).toBool())
+        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     const QVariant capAttribute = request.attribute(Network::kByteCapAttribute);
     const qint64 cap = capAttribute.isValid() ? capAttribute.toLongLong() : Network::kMaxReplyBytes;
     if (!capAttribute.isValid())

@@ -38,6 +38,8 @@ constexpr int kMaxRedirects = 5;
 
 // A request attribute: the size cap of this transfer (qint64 bytes).
 constexpr QNetworkRequest::Attribute kByteCapAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
+// A request attribute: true for a picture, the only thing the disk cache keeps.
+constexpr QNetworkRequest::Attribute kPictureAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 2);
 
 // A service call: never from or into the cache (records live in the state
 // object only).

@@ -1,5 +1,6 @@
 #include <QBuffer>
 #include <QImage>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -291,6 +292,8 @@ private slots:
             if (target.startsWith("picture/"))
                 distinct.insert(target);
         QCOMPARE(distinct.size(), 9);
+        // Whatever QML fetches by itself goes through the same layer.
+        QVERIFY(dynamic_cast<GuardedNetworkManager *>(qmlEngine(ui.window())->networkAccessManager()));
         QCOMPARE(pictureRequests(), 9);
     }
 
