@@ -11,7 +11,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <functional>
 
 #include "UiHarness.h"
 #include "common/MyKuveroUrlConstant.h"
@@ -32,16 +31,7 @@ QByteArray png(int seed)
 
 bool picturesReady(UiHarness &ui, const QString &name)
 {
-    QList<QQuickItem *> found;
-    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-        if (!item->isVisible())
-            return;
-        if (item->objectName() == name)
-            found.append(item);
-        for (QQuickItem *child : item->childItems())
-            walk(child);
-    };
-    walk(ui.window()->contentItem());
+    const QList<QQuickItem *> found = ui.findAll(name);
     if (found.isEmpty())
         return false;
     for (QQuickItem *item : found) {

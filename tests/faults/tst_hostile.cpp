@@ -23,22 +23,6 @@ class HostileTest : public QObject
 
     enum Status { Null, Ready, Loading, Error }; // Image.status
 
-    // Every visible item of that name in the window, top to bottom.
-    static QList<QQuickItem *> all(UiHarness &ui, const QString &name)
-    {
-        QList<QQuickItem *> found;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible())
-                return;
-            if (item->objectName() == name)
-                found.append(item);
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(ui.window()->contentItem());
-        return found;
-    }
-
     // Every visible text item whose text holds `needle`.
     static QList<QQuickItem *> textsWith(UiHarness &ui, const QString &needle)
     {
@@ -94,7 +78,7 @@ class HostileTest : public QObject
 
     static int pictureStatus(UiHarness &ui, const QString &name)
     {
-        const QList<QQuickItem *> items = all(ui, name);
+        const QList<QQuickItem *> items = ui.findAll(name);
         return items.isEmpty() ? -1 : items.first()->property("status").toInt();
     }
 
@@ -278,7 +262,7 @@ private slots:
             ui.stack()->popToFirstView();
             ui.stack()->pushView(QStringLiteral("LatestKuveroView"));
             QVERIFY(AppHarness::waitFor([&] {
-                const QList<QQuickItem *> pictures = all(ui, QStringLiteral("imgKuvero"));
+                const QList<QQuickItem *> pictures = ui.findAll(QStringLiteral("imgKuvero"));
                 return !pictures.isEmpty() && std::all_of(pictures.begin(), pictures.end(), [](QQuickItem *p) {
                     return p->property("status").toInt() == Ready;
                 });

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTest>
+#include <functional>
 
 #include "app/SelfTest.h"
 #include "app/Splash.h"
@@ -55,6 +56,21 @@ void UiHarness::resize(QSize size)
 QQuickItem *UiHarness::find(const QString &objectName) const
 {
     return findVisibleItem(m_window->contentItem(), objectName);
+}
+
+QList<QQuickItem *> UiHarness::findAll(const QString &objectName) const
+{
+    QList<QQuickItem *> found;
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->objectName() == objectName)
+            found.append(item);
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(m_window->contentItem());
+    return found;
 }
 
 QString UiHarness::textOf(const QString &objectName) const

@@ -24,6 +24,8 @@ public:
     // open pop-up); nullptr when there is none.
     QQuickItem *find(const QString &objectName) const;
     QString textOf(const QString &objectName) const; // its "text" property
+    // Every visible item in the window with this objectName, in tree order.
+    QList<QQuickItem *> findAll(const QString &objectName) const;
 
     // Saves <build>/screenshots/<group>/<name>.png and returns the path.
     QString shot(const QString &group, const QString &name);
