@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <atomic>
+#include <memory>
 
 #include "common/MyKuveroUrlConstant.h"
 #include "service/Network.h"
@@ -143,60 +144,84 @@ QThreadPool *decodePool()
     return pool;
 }
 
-// Lives until finished() is emitted, which happens exactly once.
+// The engine may drop a response (its engine going away) while its picture
+// is still on the way: what completes it goes through this, never through a
+// bare pointer.
+class PictureResponse;
+struct ResponseLink
+{
+    QRecursiveMutex mutex; // finished() may be handled at once, on this thread
+    PictureResponse *response = nullptr;
+    std::atomic_bool cancelled{false};
+};
+
 class PictureResponse : public QQuickImageResponse
 {
 public:
+    PictureResponse()
+        : m_link(std::make_shared<ResponseLink>())
+    {
+        m_link->response = this;
+    }
+    ~PictureResponse() override
+    {
+        QMutexLocker lock(&m_link->mutex);
+        m_link->response = nullptr;
+    }
+    std::shared_ptr<ResponseLink> link() const { return m_link; }
+
     QQuickTextureFactory *textureFactory() const override
     {
-        QMutexLocker lock(&m_mutex);
+        QMutexLocker lock(&m_link->mutex);
         return QQuickTextureFactory::textureFactoryForImage(m_image);
     }
     QString errorString() const override
     {
-        QMutexLocker lock(&m_mutex);
+        QMutexLocker lock(&m_link->mutex);
         return m_error;
     }
-    void cancel() override { m_cancelled = true; }
-    bool cancelled() const { return m_cancelled; }
+    void cancel() override { m_link->cancelled = true; }
 
-    void complete(const QImage &image, const QString &error)
+    // Emits finished() once, if the response still lives.
+    static void complete(const std::shared_ptr<ResponseLink> &link, const QImage &image, const QString &error)
     {
-        {
-            QMutexLocker lock(&m_mutex);
-            m_image = image;
-            m_error = error;
-        }
-        emit finished();
+        QMutexLocker lock(&link->mutex);
+        PictureResponse *response = link->response;
+        if (!response)
+            return;
+        link->response = nullptr; // once
+        response->m_image = image;
+        response->m_error = error;
+        emit response->finished();
     }
 
 private:
-    mutable QMutex m_mutex;
+    std::shared_ptr<ResponseLink> m_link;
     QImage m_image;
     QString m_error;
-    std::atomic_bool m_cancelled{false};
 };
 } // namespace
 
 QQuickImageResponse *PictureProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
 {
     auto *response = new PictureResponse;
+    const std::shared_ptr<ResponseLink> link = response->link();
     const QUrl url(id);
     Pictures::Loader *loader = Pictures::loader();
-    QMetaObject::invokeMethod(loader, [loader, response, url, requestedSize] {
-        loader->fetch(url, [response, requestedSize](const QByteArray &bytes, const QString &error) {
-            if (!error.isEmpty() || response->cancelled()) {
-                response->complete({}, error.isEmpty() ? QStringLiteral("cancelled") : error);
+    QMetaObject::invokeMethod(loader, [loader, link, url, requestedSize] {
+        loader->fetch(url, [link, requestedSize](const QByteArray &bytes, const QString &error) {
+            if (!error.isEmpty() || link->cancelled) {
+                PictureResponse::complete(link, {}, error.isEmpty() ? QStringLiteral("cancelled") : error);
                 return;
             }
-            decodePool()->start([response, bytes, requestedSize] {
-                if (response->cancelled()) {
-                    response->complete({}, QStringLiteral("cancelled"));
+            decodePool()->start([link, bytes, requestedSize] {
+                if (link->cancelled) {
+                    PictureResponse::complete(link, {}, QStringLiteral("cancelled"));
                     return;
                 }
                 QString why;
                 const QImage image = Pictures::decode(bytes, requestedSize, &why);
-                response->complete(image, why);
+                PictureResponse::complete(link, image, why);
             });
         });
     }, Qt::QueuedConnection);
