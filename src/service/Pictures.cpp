@@ -102,11 +102,23 @@ void Pictures::Loader::fetch(const QUrl &url, const Done &done)
         return;
     }
     m_waiting.insert(url, {done});
+    if (m_running < kMaxTransfers)
+        start(url);
+    else
+        m_queued.append(url);
+}
+
+void Pictures::Loader::start(const QUrl &url)
+{
+    ++m_running;
     ++m_started;
     QNetworkReply *reply = Network::manager()->get(Network::pictureRequest(url));
     new Network::BodyReader(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
         reply->deleteLater();
+        --m_running;
+        if (!m_queued.isEmpty())
+            start(m_queued.takeFirst());
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const Network::BodyReader *body = Network::BodyReader::of(reply);
         if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299 || body->overCap())

@@ -26,6 +26,9 @@ constexpr int kMaxSide = 8192;
 constexpr qint64 kMaxPixels = 24 * 1000 * 1000;
 // Encoded bytes kept in memory for the next screen that shows the picture.
 constexpr int kMemoryCacheBytes = 16 * 1024 * 1024;
+// Pictures on the way at once. The manager opens six connections to a host:
+// the rest stay free for service calls, however slow the pictures are.
+constexpr int kMaxTransfers = 4;
 
 // Decodes bytes into an image no larger than `requested` (a side of 0 keeps
 // the proportions; an invalid size keeps the picture's own). A null image
@@ -55,9 +58,12 @@ public:
 private:
     friend Loader *loader();
     Loader() = default;
+    void start(const QUrl &url);
     void finish(const QUrl &url, const QByteArray &bytes, const QString &error);
 
     QHash<QUrl, QList<Done>> m_waiting;
+    QList<QUrl> m_queued;
+    int m_running = 0;
     QCache<QUrl, QByteArray> m_memory{kMemoryCacheBytes};
     int m_started = 0;
 };

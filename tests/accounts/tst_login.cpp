@@ -122,6 +122,7 @@ private slots:
     {
         AppHarness h;
         h.service.replyXml("verify_user", kServiceUser);
+        h.service.replyXml("user_recipes", "<recipes/>"); // no fault of the user home's own to race the check
         LoginPageView *page = openLoginPage(h);
         type(page->userNameTextInput(), QStringLiteral("siti"));
         type(page->passwordTextInput(), QStringLiteral("rahsia"));

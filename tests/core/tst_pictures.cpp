@@ -138,6 +138,34 @@ private slots:
         QCOMPARE(service.targets("no-cache.png").size(), 2);
     }
 
+    // However many pictures wait on a slow service, a service call still
+    // finds a connection.
+    void slowPicturesLeaveRoomForCalls()
+    {
+        FakeService service;
+        service.fallback(FakeService::picture(encoded("PNG")));
+        service.replyXml("fetch_recipes", "<recipes/>");
+        service.setHolding(true);
+        int done = 0;
+        for (int i = 0; i < 12; ++i)
+            Pictures::loader()->fetch(QUrl(service.baseUrl() + QStringLiteral("slow/%1.png").arg(i)),
+                                      [&](const QByteArray &, const QString &) { ++done; });
+        ServiceRequest request;
+        request.send(QStringLiteral("fetch_recipes"));
+        QVERIFY(service.waitForRequests(Pictures::kMaxTransfers + 1));
+        QTest::qWait(100);
+        QCOMPARE(service.targets("fetch_recipes").size(), 1);
+        QCOMPARE(service.requestCount(), Pictures::kMaxTransfers + 1);
+        service.setHolding(false);
+        while (service.heldCount() > 0 || done < 12) { // the queued ones follow as the first ones end
+            service.releaseAll();
+            QTest::qWait(10);
+            if (!QTest::qWaitFor([&] { return done == 12 || service.heldCount() > 0; }, 5000))
+                break;
+        }
+        QCOMPARE(done, 12);
+    }
+
     // Only the service's own pictures are fetched.
     void otherOriginsAreNotFetched_data()
     {
