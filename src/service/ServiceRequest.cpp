@@ -25,7 +25,8 @@ QString ServiceRequest::refusalWords(QNetworkReply *reply)
     const QByteArray type = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray().toLower();
     if (!type.startsWith("text/plain"))
         return {};
-    QString text = QString::fromUtf8(reply->read(2048));
+    const Network::BodyReader *body = Network::BodyReader::of(reply); // it has taken the bytes
+    QString text = QString::fromUtf8(body ? body->body().left(2048) : reply->read(2048));
     // No control characters, and none that turn the direction of what follows.
     for (QChar &c : text) {
         const char16_t u = c.unicode();

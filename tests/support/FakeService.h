@@ -27,13 +27,13 @@ public:
         // `declaredLength` (sent as Content-Length) or for ever (-1).
         enum Kind { Body, Status, CloseMidReply, NoAnswer, Stream };
         Kind kind = Body;
-        qint64 declaredLength = -1;
-        int chunk = 64 * 1024;
-        int intervalMs = 0;
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/xml; charset=utf-8";
         QList<QPair<QByteArray, QByteArray>> headers;
+        qint64 declaredLength = -1;
+        int chunk = 64 * 1024;
+        int intervalMs = 0;
     };
 
     struct Request
