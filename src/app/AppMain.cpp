@@ -6,7 +6,6 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
-#include <QtWebView/QtWebView>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -38,8 +37,10 @@ int mykuveroMain(int argc, char *argv[])
     // sandbox on; CI runs as root. Normal users keep the sandbox.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The sign-in web view's engine loads with its QML module, the first time
+    // a sign-in page is shown; all it needs before the application object is
+    // a GL context shared with the windows, which costs nothing up front.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QtWebView::initialize();
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("MyKuvero"));

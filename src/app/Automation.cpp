@@ -90,7 +90,11 @@ void Automation::click(QQuickItem *item)
         chain.prepend(up);
     for (QQuickItem *up : std::as_const(chain))
         up->ensurePolished();
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+}
+
+void Automation::clickAt(const QPointF &centre)
+{
     const QPointF global = m_window->mapToGlobal(centre.toPoint());
     static ulong timestamp = 1000;
     QMouseEvent press(QEvent::MouseButtonPress, centre, centre, global, Qt::LeftButton, Qt::LeftButton,
@@ -205,6 +209,36 @@ QJsonObject Automation::handle(const QJsonObject &command)
     }
     if (cmd == QLatin1String("enter")) {
         pressKey(item, Qt::Key_Return);
+        return ok;
+    }
+    if (cmd == QLatin1String("webClick")) {
+        // A click on the element with this id in a web view's page: a first
+        // call asks the page where the element is (it answers through its
+        // title); once it has answered, a call with "click" clicks there.
+        QQuickItem *web = nullptr;
+        for (QQuickItem *child : item->findChildren<QQuickItem *>()) {
+            if (child->metaObject()->indexOfMethod("runJavaScript(QString)") >= 0)
+                web = child;
+        }
+        if (!web)
+            return fail;
+        const QString id = command.value(QStringLiteral("id")).toString();
+        const QString prefix = QStringLiteral("rect:%1:").arg(id);
+        const QString title = web->property("title").toString();
+        if (!title.startsWith(prefix)) {
+            const QString script = QStringLiteral(
+                "(function(){var e=document.getElementById('%1');if(!e)return;var r=e.getBoundingClientRect();"
+                "document.title='%2'+(r.left+r.width/2)+':'+(r.top+r.height/2);})()").arg(id, prefix);
+            QMetaObject::invokeMethod(web, "runJavaScript", Q_ARG(QString, script));
+            ok.insert(QStringLiteral("ready"), false);
+            return ok;
+        }
+        ok.insert(QStringLiteral("ready"), true);
+        if (!command.value(QStringLiteral("click")).toBool())
+            return ok;
+        const QStringList at = title.mid(prefix.size()).split(QLatin1Char(':'));
+        const QPointF inPage(at.value(0).toDouble(), at.value(1).toDouble());
+        clickAt(web->mapToScene(inPage));
         return ok;
     }
     if (cmd == QLatin1String("focus")) {

@@ -8,6 +8,7 @@ class QQuickItem;
 class QTcpServer;
 class QTcpSocket;
 class QJsonObject;
+class QPointF;
 
 // Drives the running app the way a user does, for end-to-end tests: finds
 // controls by objectName, clicks them, types into them, reads what they show
@@ -28,6 +29,7 @@ private:
     QQuickItem *find(const QString &name) const;
     bool settled() const;
     void click(QQuickItem *item);
+    void clickAt(const QPointF &scenePoint);
     void typeText(QQuickItem *item, const QString &text);
     void pressKey(QQuickItem *item, int key);
 

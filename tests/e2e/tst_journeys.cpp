@@ -40,6 +40,21 @@ private:
         e2e.shot(journey, QStringLiteral("LoginUserView"));
     }
 
+    // Picks the member at the social network's sign-in page in the web view,
+    // with a real click on its Accept button once the page is drawn.
+    void acceptSocialSignIn(E2eHarness &e2e, const QString &journey)
+    {
+        QVERIFY(e2e.waitFor([&] { return e2e.state().value("webViews").toInt() == 1; }));
+        QVERIFY(e2e.waitForControl(QStringLiteral("facebookWebView")));
+        const QJsonObject accept{{"cmd", "webClick"}, {"name", "facebookWebView"}, {"id", "accept"}};
+        QVERIFY2(e2e.waitFor([&] { return e2e.command(accept).value("ready").toBool(); }, 30000),
+                 qPrintable(e2e.appOutput().right(2000)));
+        e2e.shot(journey, QStringLiteral("sign-in-page"));
+        QJsonObject click = accept;
+        click.insert("click", true);
+        QVERIFY(e2e.command(click).value("ok").toBool());
+    }
+
 private slots:
     void searchPageTwoRecipeAndEmail()
     {
@@ -197,6 +212,48 @@ private slots:
         QVERIFY(e2e.waitForTop(QStringLiteral("GlossaryView")));
         QVERIFY(e2e.click(QStringLiteral("glossaryPageBackButton")));
         QVERIFY(e2e.waitForTop(home()));
+    }
+
+    void shareARecipeThroughTheSocialSignIn()
+    {
+        if (!qEnvironmentVariableIsSet("DISPLAY"))
+            QSKIP("the sign-in web view draws in a real window (run under xvfb-run)");
+        const QString journey = QStringLiteral("share");
+        E2eHarness e2e;
+        QVERIFY(e2e.startService());
+        QVERIFY2(e2e.startApp(), qPrintable(e2e.appOutput()));
+        QVERIFY(e2e.waitForTop(home()));
+        QVERIFY(e2e.click(QStringLiteral("latestKuveroButton")));
+        QVERIFY(e2e.waitForTop(QStringLiteral("LatestKuveroView")));
+        QVERIFY(e2e.waitFor([&] { return e2e.count(QStringLiteral("list")) > 0; }));
+        QVERIFY(e2e.row(QStringLiteral("list"), 0));
+        QVERIFY(e2e.waitForTop(QStringLiteral("LatestRecipeDetailView")));
+        QVERIFY(e2e.waitFor([&] { return !e2e.text(QStringLiteral("kuveroNameLabel")).isEmpty(); }));
+
+        QVERIFY(e2e.click(QStringLiteral("fShare")));
+        acceptSocialSignIn(e2e, journey);
+        QVERIFY2(e2e.waitFor([&] { return e2e.popups().contains(QStringLiteral("Kuvero berkongsi berjaya!")); }, 30000),
+                 qPrintable(e2e.serviceLog().right(1500)));
+        e2e.shot(journey, QStringLiteral("shared"));
+        QVERIFY(e2e.serviceLog().contains(QStringLiteral("/me/feed")));
+    }
+
+    void signInThroughTheSocialNetwork()
+    {
+        if (!qEnvironmentVariableIsSet("DISPLAY"))
+            QSKIP("the sign-in web view draws in a real window (run under xvfb-run)");
+        const QString journey = QStringLiteral("social-sign-in");
+        E2eHarness e2e;
+        QVERIFY(e2e.startService());
+        QVERIFY2(e2e.startApp(), qPrintable(e2e.appOutput()));
+        QVERIFY(e2e.waitForTop(home()));
+        QVERIFY(e2e.click(QStringLiteral("btLogin")));
+        QVERIFY(e2e.waitForTop(QStringLiteral("LoginPageView")));
+        QVERIFY(e2e.click(QStringLiteral("facebookLoginButton")));
+        acceptSocialSignIn(e2e, journey);
+        QVERIFY2(e2e.waitForTop(QStringLiteral("LoginUserView"), 30000), qPrintable(e2e.serviceLog().right(1500)));
+        QVERIFY(e2e.serviceLog().contains(QStringLiteral("fb_connect_xml")));
+        e2e.shot(journey, QStringLiteral("LoginUserView"));
     }
 
     void memberWritesARecipeThenSignsOut()
