@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStyleHints>
+#include <utility>
 
 #include "views/ScreenRegistry.h"
 #include "views/View.h"
@@ -24,6 +25,8 @@ ViewStack::ViewStack(QObject *parent)
 ViewStack::~ViewStack()
 {
     for (Entry &entry : m_entries)
+        delete entry.view.data();
+    for (Entry &entry : m_leaving)
         delete entry.view.data();
 }
 
@@ -68,14 +71,30 @@ void ViewStack::coverTop()
         return;
     Entry &top = m_entries.last();
     const int row = depth() - 1;
-    if (top.view && !ScreenRegistry::keptAlive(top.kind)) {
+    if (top.view && !ScreenRegistry::keptAlive(top.kind))
+        m_droppedWhenSlid.append(row); // it slides out first
+    notifyRow(row);
+}
+
+void ViewStack::endSlide()
+{
+    if (!m_leaving.isEmpty()) {
+        beginRemoveRows(QModelIndex(), depth(), depth() + int(m_leaving.size()) - 1);
+        const QList<Entry> gone = std::exchange(m_leaving, {});
+        endRemoveRows();
+        for (const Entry &entry : gone) {
+            if (entry.view)
+                entry.view->deleteLater();
+        }
+    }
+    for (const int row : std::exchange(m_droppedWhenSlid, {})) {
         // Deferred: the covered screen's own handler is usually what pushed.
-        QObject *gone = top.view;
-        top.view = nullptr;
+        if (row >= depth() - 1 || !m_entries[row].view)
+            continue;
+        QObject *gone = m_entries[row].view;
+        m_entries[row].view = nullptr;
         notifyRow(row);
         gone->deleteLater();
-    } else {
-        notifyRow(row);
     }
 }
 
@@ -107,6 +126,7 @@ void ViewStack::pushView(const QString &kind, const QVariant &data, Transition t
     }
     changed();
     emit aboutToChange(transition);
+    endSlide();
     setTransition(transition);
     coverTop();
     const int row = depth();
@@ -123,6 +143,8 @@ void ViewStack::pushView(const QString &kind, const QVariant &data, Transition t
         if (view == activeView())
             view->viewActivate();
     }
+    if (!m_transitionRunning)
+        endSlide(); // nothing slides
 }
 
 void ViewStack::popView(Transition transition)
@@ -131,15 +153,24 @@ void ViewStack::popView(Transition transition)
         return;
     changed();
     emit aboutToChange(transition);
+    endSlide();
     setTransition(transition);
     const int row = depth() - 1;
-    beginRemoveRows(QModelIndex(), row, row);
-    Entry gone = m_entries.takeLast();
-    endRemoveRows();
-    if (gone.view)
-        gone.view->deleteLater();
+    if (transition != NoTransition && m_entries.last().view) {
+        // Its row stays, past the top, while it slides out.
+        m_leaving.append(m_entries.takeLast());
+        notifyRow(row);
+    } else {
+        beginRemoveRows(QModelIndex(), row, row);
+        Entry gone = m_entries.takeLast();
+        endRemoveRows();
+        if (gone.view)
+            gone.view->deleteLater();
+    }
     emit depthChanged();
     uncoverTop();
+    if (!m_transitionRunning)
+        endSlide(); // nothing slides
 }
 
 void ViewStack::popToFirstView()
@@ -148,6 +179,7 @@ void ViewStack::popToFirstView()
         return;
     changed();
     emit aboutToChange(NoTransition);
+    endSlide();
     setTransition(NoTransition);
     beginRemoveRows(QModelIndex(), 1, depth() - 1);
     QList<Entry> gone = m_entries.mid(1);
@@ -369,25 +401,28 @@ void ViewStack::setTransitionRunning(bool running)
         return;
     m_transitionRunning = running;
     emit transitionRunningChanged();
+    if (!running)
+        endSlide();
 }
 
 int ViewStack::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : depth();
+    return parent.isValid() ? 0 : depth() + int(m_leaving.size());
 }
 
 QVariant ViewStack::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Entry &entry = m_entries.at(index.row());
+    const int row = index.row();
+    const Entry &entry = row < depth() ? m_entries.at(row) : m_leaving.at(row - depth());
     switch (role) {
     case ViewRole:
         return QVariant::fromValue(entry.view.data());
     case SourceRole:
         return ScreenRegistry::layout(entry.kind);
     case IsTopRole:
-        return index.row() == depth() - 1;
+        return row == depth() - 1;
     case KindRole:
         return entry.kind;
     default:

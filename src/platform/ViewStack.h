@@ -21,6 +21,9 @@ class QJSEngine;
 // kind is kept alive, and made anew (creation step again, with the data it
 // was pushed with) when it is uncovered. The presenter (Main.qml) draws the
 // entries of this model, the open pop-ups and the sign-in web views.
+// A screen that leaves with a slide lives on until the slide has ended, so
+// the presenter slides its own item out: a popped one as one more row past
+// the top (not counted in depth), a covered one in its row.
 class ViewStack : public QAbstractListModel
 {
     Q_OBJECT
@@ -35,7 +38,8 @@ class ViewStack : public QAbstractListModel
     Q_PROPERTY(qreal screenWidth READ screenWidth WRITE setScreenWidth NOTIFY screenSizeChanged)
     Q_PROPERTY(qreal screenHeight READ screenHeight WRITE setScreenHeight NOTIFY screenSizeChanged)
     // True while the presenter slides one screen out and the next in; a
-    // driver that taps by position waits for it to end.
+    // driver that taps by position waits for it to end. When it turns false
+    // the screens that slid out are destroyed.
     Q_PROPERTY(bool transitionRunning READ transitionRunning WRITE setTransitionRunning NOTIFY transitionRunningChanged)
     // The open pop-ups' layer; while it holds one, the keyboard stays in it.
     Q_PROPERTY(QQuickItem *modalLayer READ modalLayer WRITE setModalLayer NOTIFY modalLayerChanged)
@@ -44,6 +48,8 @@ public:
     enum Transition { NoTransition, SlideLeft, SlideRight };
     Q_ENUM(Transition)
     enum Roles { ViewRole = Qt::UserRole + 1, SourceRole, IsTopRole, KindRole };
+
+    // The model's rows: the stack, then the popped screens still sliding out.
 
     // No default: QML must take the application's stack through create().
     explicit ViewStack(QObject *parent);
@@ -125,8 +131,12 @@ private:
     void uncoverTop();
     void setTransition(Transition transition);
     void notifyRow(int row);
+    // Destroys what slid out: the popped screens, the covered ones not kept alive.
+    void endSlide();
 
     QList<Entry> m_entries;
+    QList<Entry> m_leaving;       // popped, still sliding out
+    QList<int> m_droppedWhenSlid; // rows covered, destroyed once slid out
     ObservableList *m_popups;
     ObservableList *m_webViews;
     Transition m_transition = NoTransition;

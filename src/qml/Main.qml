@@ -18,7 +18,6 @@ Window {
 
     Binding { target: ViewStack; property: "screenWidth"; value: window.width / Density.scale }
     Binding { target: ViewStack; property: "screenHeight"; value: window.height / Density.scale }
-    Binding { target: ViewStack; property: "transitionRunning"; value: slideOut.running }
     Binding { target: ViewStack; property: "modalLayer"; value: popupLayer }
     // The stack filters the window's input: nothing reaches a screen while
     // it slides, and a pop-up keeps the keyboard.
@@ -38,9 +37,12 @@ Window {
                 required property url source
                 required property bool isTop
                 required property int index
+                // Set while its own item slides out: a screen that leaves with
+                // a slide stays alive (the stack destroys it afterwards).
+                property bool leaving: false
                 width: stage.width
                 height: stage.height
-                visible: isTop
+                visible: isTop || leaving
                 z: index
 
                 Loader {
@@ -58,73 +60,96 @@ Window {
                     else
                         loader.source = ""
                 }
-                // The incoming screen slides in from the side the stack names.
-                function arrive() {
-                    if (ViewStack.transition === ViewStack.NoTransition) {
-                        slideIn.stop()
-                        entry.x = 0
-                        return
-                    }
-                    slideIn.from = ViewStack.transition === ViewStack.SlideLeft ? stage.width : -stage.width
-                    slideIn.restart()
-                }
                 onViewChanged: reload()
                 Component.onCompleted: {
                     reload()
                     if (isTop)
-                        arrive()
+                        slides.bringIn(entry)
                 }
                 onIsTopChanged: {
-                    if (isTop) {
-                        arrive()
-                    } else {
-                        slideIn.stop()
-                        entry.x = 0
-                    }
-                }
-                NumberAnimation on x {
-                    id: slideIn
-                    running: false
-                    to: 0
-                    duration: window.slideMs
-                    easing.type: Easing.OutCubic
+                    if (isTop)
+                        slides.bringIn(entry)
+                    else
+                        slides.takeOut(entry, loader.item !== null)
                 }
             }
         }
+    }
 
-        // The outgoing screen, as it looked just before the change: it may
-        // already be destroyed, so a picture of it slides out.
-        ScreenSnapshot {
-            id: outgoing
-            objectName: "outgoingScreen"
-            width: stage.width
-            height: stage.height
-            z: 100000
-            visible: slideOut.running
-            NumberAnimation on x {
-                id: slideOut
-                running: false
-                from: 0
-                duration: window.slideMs
-                easing.type: Easing.OutCubic
-                onFinished: outgoing.clear()
+    // One slide at a time: the incoming screen comes in from the side the
+    // stack names while the outgoing one, its own item, leaves the other way.
+    QtObject {
+        id: slides
+        // While a slide is being (re)started its animations stop for a moment;
+        // the stack must not take that for the end of the slide.
+        property bool starting: false
+        function report() {
+            if (!starting)
+                ViewStack.transitionRunning = slideIn.running || slideOut.running
+        }
+        function bringIn(entry) {
+            if (slideIn.target === entry && slideIn.running)
+                return // a new entry reports itself twice
+            starting = true
+            if (slideIn.target === entry)
+                slideIn.stop()
+            if (ViewStack.transition === ViewStack.NoTransition) {
+                entry.x = 0
+            } else {
+                slideIn.target = entry
+                slideIn.from = ViewStack.transition === ViewStack.SlideLeft ? stage.width : -stage.width
+                slideIn.restart()
             }
+            starting = false
+            report()
+        }
+        function takeOut(entry, drawn) {
+            starting = true
+            if (slideIn.target === entry)
+                slideIn.stop()
+            entry.x = 0
+            if (ViewStack.transition !== ViewStack.NoTransition && drawn) {
+                slideOut.complete()
+                entry.leaving = true
+                slideOut.target = entry
+                slideOut.to = ViewStack.transition === ViewStack.SlideLeft ? -stage.width : stage.width
+                slideOut.restart()
+            }
+            starting = false
+            report()
+        }
+    }
+    NumberAnimation {
+        id: slideIn
+        property: "x"
+        to: 0
+        duration: window.slideMs
+        easing.type: Easing.OutCubic
+        onRunningChanged: slides.report()
+    }
+    NumberAnimation {
+        id: slideOut
+        objectName: "slideOut"
+        property: "x"
+        from: 0
+        duration: window.slideMs
+        easing.type: Easing.OutCubic
+        onRunningChanged: {
+            if (!running && target) {
+                target.leaving = false
+                target.x = 0
+            }
+            // Last: once no slide runs, the stack destroys what slid out.
+            slides.report()
         }
     }
 
     Connections {
         target: ViewStack
+        // A change during a slide ends that slide at once.
         function onAboutToChange(transition) {
-            if (transition === ViewStack.NoTransition) {
-                slideOut.stop()
-                outgoing.clear()
-                return
-            }
-            overlay.visible = false // pop-ups stay where they are
-            outgoing.capture()
-            overlay.visible = true
-            slideOut.to = transition === ViewStack.SlideLeft ? -stage.width : stage.width
-            slideOut.restart()
+            slideIn.complete()
+            slideOut.complete()
         }
     }
 

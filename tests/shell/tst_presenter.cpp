@@ -122,52 +122,88 @@ private slots:
         ui.closeAllPopups();
     }
 
-    // Both screens move: the incoming one slides in, a picture of the
-    // outgoing one (already destroyed) slides out the other way.
+    // Both screens move: the incoming one slides in, the outgoing one (its
+    // own item, no picture of the window) slides out the other way and is
+    // destroyed only once it is out, unless it is kept alive.
     void transitionsSlideBothScreens_data()
     {
         QTest::addColumn<bool>("push");
+        QTest::addColumn<QString>("outgoingKind");
         QTest::addColumn<int>("transition");
         QTest::addColumn<int>("incomingFrom"); // sign of its starting x
-        QTest::newRow("push left") << true << int(ViewStack::SlideLeft) << 1;
-        QTest::newRow("push right") << true << int(ViewStack::SlideRight) << -1;
-        QTest::newRow("pop right") << false << int(ViewStack::SlideRight) << -1;
+        QTest::addColumn<bool>("outgoingLives");
+        QTest::newRow("push left") << true << "FaqView" << int(ViewStack::SlideLeft) << 1 << false;
+        QTest::newRow("push right") << true << "FaqView" << int(ViewStack::SlideRight) << -1 << false;
+        QTest::newRow("push over kept alive") << true << "CategoriesView" << int(ViewStack::SlideLeft) << 1 << true;
+        QTest::newRow("pop right") << false << "FaqView" << int(ViewStack::SlideRight) << -1 << false;
     }
     void transitionsSlideBothScreens()
     {
         QFETCH(bool, push);
+        QFETCH(QString, outgoingKind);
         QFETCH(int, transition);
         QFETCH(int, incomingFrom);
+        QFETCH(bool, outgoingLives);
+        for (const QSize size : {QSize(320, 480), QSize(1280, 800)}) {
+            UiHarness ui(size);
+            ui.push<View>(outgoingKind);
+            ui.render();
+            QPointer<QQuickItem> outgoing = ui.find(outgoingKind);
+            QPointer<View> outgoingView = ui.stack()->activeView();
+            QVERIFY(outgoing && outgoingView);
+            const auto t = ViewStack::Transition(transition);
+            if (push)
+                ui.stack()->pushView(QStringLiteral("EmailSupportView"), {}, t);
+            else
+                ui.stack()->popView(t);
+            const QString incomingKind = push ? QStringLiteral("EmailSupportView") : QStringLiteral("NewHomeView");
+            QVERIFY(ui.stack()->transitionRunning());
+            QTest::qWait(80);
+            QQuickItem *incoming = ui.find(incomingKind);
+            QVERIFY(incoming);
+            QCOMPARE(ui.find(outgoingKind), outgoing.data()); // still drawn, the same item
+            QVERIFY(outgoingView);
+            const qreal inX = incoming->mapToScene(QPointF(0, 0)).x();
+            const qreal outX = outgoing->mapToScene(QPointF(0, 0)).x();
+            QVERIFY2(inX * incomingFrom > 0, qPrintable(QString::number(inX)));
+            QVERIFY2(outX * incomingFrom < 0, qPrintable(QString::number(outX)));
+            const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+            ui.shot(QStringLiteral("slides"), QStringLiteral("%1-%2x%3").arg(tag).arg(size.width()).arg(size.height()), 0);
+
+            QTRY_VERIFY(!ui.stack()->transitionRunning());
+            ui.render(50);
+            QCOMPARE(incoming->mapToScene(QPointF(0, 0)).x(), 0.0);
+            QVERIFY(!ui.find(outgoingKind));
+            QTRY_COMPARE(bool(outgoingView), outgoingLives);
+            QCOMPARE(ui.stack()->rowCount(), ui.stack()->depth());
+
+            // Without a transition nothing slides.
+            ui.stack()->pushView(QStringLiteral("FaqView"));
+            QVERIFY(!ui.stack()->transitionRunning());
+            ui.render(20);
+            QCOMPARE(ui.find(QStringLiteral("FaqView"))->mapToScene(QPointF(0, 0)).x(), 0.0);
+            QCOMPARE(ui.find(incomingKind), nullptr);
+            ui.closeAllPopups();
+            QVERIFY2(ui.qmlWarnings().isEmpty(), qPrintable(ui.qmlWarnings().join(QLatin1Char('\n'))));
+        }
+    }
+
+    // A change during a slide ends it at once; the screen that was sliding
+    // out is gone and the new one is on top.
+    void aChangeDuringASlideEndsIt()
+    {
         UiHarness ui;
         ui.push<View>(QStringLiteral("FaqView"));
         ui.render();
-        const auto t = ViewStack::Transition(transition);
-        if (push)
-            ui.stack()->pushView(QStringLiteral("EmailSupportView"), {}, t);
-        else
-            ui.stack()->popView(t);
-        const QString incomingKind = push ? QStringLiteral("EmailSupportView") : QStringLiteral("NewHomeView");
-        QTest::qWait(60);
-        QQuickItem *incoming = ui.find(incomingKind);
-        QQuickItem *outgoing = ui.find(QStringLiteral("outgoingScreen"));
-        QVERIFY(incoming && outgoing);
-        const qreal inX = incoming->mapToScene(QPointF(0, 0)).x();
-        QVERIFY2(inX * incomingFrom > 0, qPrintable(QString::number(inX)));
-        QVERIFY2(outgoing->x() * incomingFrom < 0, qPrintable(QString::number(outgoing->x())));
-        QVERIFY(outgoing->property("hasPicture").toBool());
+        ui.stack()->pushView(QStringLiteral("EmailSupportView"), {}, ViewStack::SlideLeft);
+        ui.stack()->popView(ViewStack::SlideRight);
         QVERIFY(ui.stack()->transitionRunning());
-
+        QCOMPARE(ui.stack()->rowCount(), ui.stack()->depth() + 1);
         QTRY_VERIFY(!ui.stack()->transitionRunning());
         ui.render(50);
-        QCOMPARE(incoming->mapToScene(QPointF(0, 0)).x(), 0.0);
-        QVERIFY(!ui.find(QStringLiteral("outgoingScreen")));
-
-        // Without a transition nothing slides.
-        ui.stack()->pushView(QStringLiteral("FaqView"));
-        ui.render(20);
-        QCOMPARE(ui.find(QStringLiteral("FaqView"))->mapToScene(QPointF(0, 0)).x(), 0.0);
-        QVERIFY(!ui.find(QStringLiteral("outgoingScreen")));
-        ui.closeAllPopups();
+        QCOMPARE(ui.stack()->rowCount(), ui.stack()->depth());
+        QVERIFY(ui.find(QStringLiteral("FaqView")));
+        QVERIFY(!ui.find(QStringLiteral("EmailSupportView")));
         QVERIFY2(ui.qmlWarnings().isEmpty(), qPrintable(ui.qmlWarnings().join(QLatin1Char('\n'))));
     }
 

@@ -79,9 +79,9 @@ QString UiHarness::textOf(const QString &objectName) const
     return item ? item->property("text").toString() : QString();
 }
 
-QString UiHarness::shot(const QString &group, const QString &name)
+QString UiHarness::shot(const QString &group, const QString &name, int renderMs)
 {
-    render();
+    render(renderMs);
     const QString dir = QStringLiteral(MYKUVERO_BUILD_DIR "/screenshots/") + group;
     QDir().mkpath(dir);
     const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");

@@ -28,7 +28,7 @@ public:
     QList<QQuickItem *> findAll(const QString &objectName) const;
 
     // Saves <build>/screenshots/<group>/<name>.png and returns the path.
-    QString shot(const QString &group, const QString &name);
+    QString shot(const QString &group, const QString &name, int renderMs = 150);
 
     // Lets bindings, loaders and pictures settle.
     void render(int ms = 150);
