@@ -10,7 +10,32 @@ PagedRecipeView::PagedRecipeView(RecipePages::Kind kind, QObject *parent)
 {
     connect(getNextRecipes, &ServiceRequest::result, this, &PagedRecipeView::getNextRecipes_resultHandler);
     connect(getNextRecipes, &ServiceRequest::fault, this, &PagedRecipeView::getNextRecipes_faultHandler);
-    m_pages.watch(this, [this] { emit pagingChanged(); }, [this] { emit listsChanged(); });
+    m_pages.watch(
+        this,
+        [this] {
+            if (m_following)
+                emit pagingChanged();
+        },
+        [this] {
+            if (m_following)
+                emit listsChanged();
+        });
+}
+
+void PagedRecipeView::creationComplete()
+{
+    View::creationComplete();
+    connect(viewStack(), &ViewStack::activeViewChanged, this, &PagedRecipeView::followWhileOnTop);
+}
+
+void PagedRecipeView::followWhileOnTop()
+{
+    const bool following = onTop();
+    if (following == m_following)
+        return;
+    m_following = following;
+    emit listsChanged();
+    emit pagingChanged();
 }
 
 QString PagedRecipeView::pageIndexlabel() const

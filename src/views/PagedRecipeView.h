@@ -8,6 +8,9 @@
 // or the catalogue. The page lives in the state object; a move sets it,
 // puts a new empty list in place, asks for the page, and once it has loaded
 // replaces this screen by a copy that shows it (RecipePages::changeScreen).
+// Only the screen on top follows the shared lists and page: a covered copy
+// (the catalogue keeps every one alive) shows no rows until it is on top
+// again, so a page move costs the same however many copies lie beneath.
 class PagedRecipeView : public View
 {
     Q_OBJECT
@@ -24,8 +27,8 @@ class PagedRecipeView : public View
     Q_PROPERTY(bool canMoveForward READ canMoveForward NOTIFY pagingChanged)
 
 public:
-    ObservableList *recipes() const { return m_pages.records(); }
-    ObservableList *pageNumbers() const { return m_pages.pageNumbers(); }
+    ObservableList *recipes() const { return m_following ? m_pages.records() : nullptr; }
+    ObservableList *pageNumbers() const { return m_following ? m_pages.pageNumbers() : nullptr; }
     int pageNumber() const { return m_pages.page(); }
     int pageCount() const { return m_pages.count(); }
     QString pageIndexlabel() const;
@@ -56,6 +59,7 @@ signals:
 
 protected:
     PagedRecipeView(RecipePages::Kind kind, QObject *parent);
+    void creationComplete() override;
     // The row tap, after the author-link handshake let it through.
     virtual void openRecipe(int index) { Q_UNUSED(index) }
     const RecipePages &pages() const { return m_pages; }
@@ -65,8 +69,10 @@ private:
     void getNextRecipes_resultHandler(const Reply &reply);
     void getNextRecipes_faultHandler();
     bool onTop() const;
+    void followWhileOnTop();
 
     RecipePages m_pages;
     ServiceRequest *getNextRecipes;
     int m_transitionDirection = 0;
+    bool m_following = true; // pushed, or made anew, on top
 };

@@ -20,6 +20,32 @@ ListView {
     Accessible.role: Accessible.List
     Accessible.name: qsTr("Senarai Kuvero")
 
+    // A covered screen may hand the list no rows until it is on top again;
+    // back with the same list, it shows the rows where the user left them.
+    property var shownList: null
+    property real shownY: 0
+    property real restoreY: NaN
+    // (A model being taken away still names itself, with no rows left.)
+    onContentYChanged: if (model && model === shownList && count > 0 && isNaN(restoreY)) shownY = contentY
+    onModelChanged: {
+        if (!model)
+            return
+        if (model === shownList) {
+            restoreY = shownY
+            Qt.callLater(list.restoreScroll)
+        } else {
+            shownList = model
+            shownY = contentY
+        }
+    }
+    function restoreScroll() {
+        if (isNaN(restoreY))
+            return
+        forceLayout()
+        contentY = restoreY
+        restoreY = NaN
+    }
+
     delegate: KuveroListItemRenderer {}
     footer: Item {
         width: list.width

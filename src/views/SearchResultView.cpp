@@ -9,6 +9,7 @@ SearchResultView::SearchResultView(QObject *parent)
 
 void SearchResultView::creationComplete()
 {
+    PagedRecipeView::creationComplete();
     m_searchStringLabel = tr("Senarai resepi untuk carian  ") + kuveroModelLocator->searchString();
     emit searchStringLabelChanged();
 }

@@ -276,6 +276,66 @@ private slots:
         noWarnings(ui);
     }
 
+    // Only the catalogue screen on top shows rows: the covered copies hold
+    // none and a page move rebuilds no rows beneath. A recipe opened and
+    // closed again leaves the list where the user had scrolled it.
+    void coveredCatalogueScreensHoldNoRows()
+    {
+        UiHarness ui;
+        servePictures(ui, 1, 40);
+        ui.service.replyXml("fetch_recipes", recipes(10, 1, 5));
+        for (int page = 1; page <= 5; ++page)
+            ui.service.replyXml("fetch_recipes?page=" + QByteArray::number(page), recipes(10, page * 10));
+        ui.service.replyXml("fetch_glossaries", Xml::glossaries(1));
+        ui.startUp();
+        QVERIFY(ui.waitFor([&] { return ui.locator()->listOfKuveresArray()->count() == 10; }));
+        ui.top<NewHomeView>()->allKuveroButton_clickHandler();
+        ui.render(300);
+        for (int move = 0; move < 3; ++move) {
+            const int depth = ui.stack()->depth();
+            click(ui, ui.find(QStringLiteral("nxt")));
+            QVERIFY(ui.waitFor([&] { return ui.stack()->depth() == depth + 1 && !ui.stack()->transitionRunning(); }));
+            ui.render(100);
+        }
+        QCOMPARE(ui.kinds().count(QStringLiteral("ListOfRecipesView")), 4);
+        const int rowsOnTop = ui.find(QStringLiteral("list"))->property("count").toInt();
+        QCOMPARE(rowsOnTop, 10);
+        for (int i = 1; i < ui.stack()->depth() - 1; ++i) {
+            auto *covered = qobject_cast<PagedRecipeView *>(ui.stack()->viewAt(i));
+            QVERIFY(covered);
+            QCOMPARE(covered->recipes(), nullptr);
+        }
+        // Every row item in the window, drawn or not.
+        std::function<int(QQuickItem *)> rowsIn = [&](QQuickItem *item) {
+            int rows = item->objectName() == QLatin1String("lbKuveroName") ? 1 : 0;
+            for (QQuickItem *child : item->childItems())
+                rows += rowsIn(child);
+            return rows;
+        };
+        const int rowsBefore = rowsIn(ui.window()->contentItem());
+        QVERIFY2(rowsBefore > 0 && rowsBefore <= 2 * rowsOnTop, qPrintable(QString::number(rowsBefore)));
+
+        // Scrolled down, a recipe opened, back: the same rows, the same place.
+        QQuickItem *list = ui.find(QStringLiteral("list"));
+        list->setProperty("contentY", 400);
+        ui.render(100);
+        const qreal scrolled = list->property("contentY").toReal();
+        QVERIFY(scrolled > 100);
+        ui.top<PagedRecipeView>()->list_clickHandler(3);
+        QVERIFY(ui.waitFor([&] { return ui.top()->kind() == QStringLiteral("ListOfKuveroDetailView")
+                                        && !ui.stack()->transitionRunning(); }));
+        QCOMPARE(qobject_cast<PagedRecipeView *>(ui.stack()->viewAt(ui.stack()->depth() - 2))->recipes(), nullptr);
+        QMetaObject::invokeMethod(ui.top(), "kuveroDetailPageBackButton_clickHandler");
+        QVERIFY(ui.waitFor([&] { return ui.top()->kind() == QStringLiteral("ListOfRecipesView")
+                                        && !ui.stack()->transitionRunning(); }));
+        ui.render(100);
+        QCOMPARE(ui.find(QStringLiteral("list")), list);
+        QCOMPARE(list->property("count").toInt(), 10);
+        QCOMPARE(list->property("contentY").toReal(), scrolled);
+        noWarnings(ui);
+        ui.closeAllPopups();
+    }
+
     void latestAndByAuthor()
     {
         UiHarness ui;
