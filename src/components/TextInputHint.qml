@@ -1,11 +1,13 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import MyKuvero
 
 // The field of a TextInputHint (`input`): shows its text, reports edits,
 // focus changes and Enter. While the hint is the text it is drawn muted, so
 // a user tells it from typed text; it is still the field's text.
-TextField {
+// A bare template that draws itself (no style loads for it), the
+// placeholder included.
+T.TextField {
     id: field
     property QtObject input
     readonly property bool showingHint: input ? input.showingHint : false
@@ -19,7 +21,10 @@ TextField {
     font.pixelSize: Density.dp(16)
     selectionColor: "#F4B63F"
     selectedTextColor: "#3B2314"
+    implicitWidth: Math.max(Density.dp(120), placeholder.implicitWidth + leftPadding + rightPadding)
     implicitHeight: Density.dp(40)
+    verticalAlignment: TextInput.AlignVCenter
+    placeholderTextColor: "#A8958A"
     leftPadding: Density.dp(10)
     rightPadding: Density.dp(10)
     opacity: enabled ? 1.0 : 0.5
@@ -28,6 +33,21 @@ TextField {
     Accessible.role: Accessible.EditableText
     Accessible.name: input ? input.hint : ""
     Accessible.passwordEdit: input ? input.password : false
+
+    Text {
+        id: placeholder
+        x: field.leftPadding
+        y: field.topPadding
+        width: field.width - field.leftPadding - field.rightPadding
+        height: field.height - field.topPadding - field.bottomPadding
+        text: field.placeholderText
+        font: field.font
+        color: field.placeholderTextColor
+        verticalAlignment: field.verticalAlignment
+        elide: Text.ElideRight
+        visible: !field.length && !field.preeditText
+        Accessible.ignored: true
+    }
 
     background: Rectangle {
         color: field.input ? field.input.backgroundColor : "white"

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import MyKuvero
 
@@ -26,7 +26,7 @@ BottomBarHomeScreen {
                 { name: "glossary", label: qsTr("Glossary"), plain: "Glossary_60", hover: "Glossary_hover_60" },
                 { name: "faq", label: qsTr("FAQ"), plain: "FAQ_60", hover: "FAQ_hover_60" }
             ]
-            delegate: AbstractButton {
+            delegate: T.AbstractButton {
                 id: button
                 required property var modelData
                 readonly property bool current: bar.section === modelData.name

@@ -33,7 +33,7 @@ Rectangle {
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
         sourceSize: splash.rasterSize // before the source: the first load has its size
-        source: splash.rasterSize.width > 0 ? "qrc:/qt/qml/MyKuvero/assets/splash.svg" : ""
+        source: splash.visible && splash.rasterSize.width > 0 ? "qrc:/qt/qml/MyKuvero/assets/splash.svg" : ""
     }
 
     MouseArea { anchors.fill: parent } // no input reaches the screen beneath

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import MyKuvero
 
 // The frame of every screen: background, content, bottom bar and the busy
@@ -36,8 +35,17 @@ Item {
     }
 
     // Centred on the screen, above everything in it; shown by showBusy(),
-    // hidden (made invisible, left in place) by hideBusy().
-    BusySpinner {
-        visible: root.view ? root.view.busyVisible : false
+    // hidden (made invisible, left in place) by hideBusy(). Drawn from the
+    // first time it is needed, so a screen that never waits never builds it.
+    Loader {
+        readonly property bool busy: root.view ? root.view.busyVisible : false
+        anchors.centerIn: parent // takes the spinner's size
+        z: 1000
+        active: false
+        onBusyChanged: if (busy) active = true
+        Component.onCompleted: if (busy) active = true
+        sourceComponent: BusySpinner {
+            visible: root.view ? root.view.busyVisible : false
+        }
     }
 }

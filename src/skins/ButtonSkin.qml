@@ -1,12 +1,13 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import MyKuvero
 
 // The gradient button every other button skin builds on: a glow, a face of
 // two gradient stops and a row with the skin's picture and the text.
 // States: "up" and "over" show the face, "down" turns both stops #650203,
 // "disabled" draws the whole button at alpha 0.5.
-Button {
+// A bare template: it draws everything itself, so no style is loaded for it.
+T.Button {
     id: control
     // The picture in skins/, by name without ".svg"; "" for none.
     property string picture: "button_arrow"
