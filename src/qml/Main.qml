@@ -54,8 +54,11 @@ Window {
                     focus: entry.isTop
                 }
 
+                // A screen may let its layout go while covered (view.layoutDropped).
+                readonly property bool dropped: entry.view !== null && entry.view.layoutDropped === true
+                onDroppedChanged: reload()
                 function reload() {
-                    if (entry.view)
+                    if (entry.view && !entry.dropped)
                         loader.setSource(entry.source, { "view": entry.view })
                     else
                         loader.source = ""

@@ -26,14 +26,18 @@ void PagedRecipeView::creationComplete()
 {
     View::creationComplete();
     connect(viewStack(), &ViewStack::activeViewChanged, this, &PagedRecipeView::followWhileOnTop);
+    connect(viewStack(), &ViewStack::transitionRunningChanged, this, &PagedRecipeView::followWhileOnTop);
 }
 
 void PagedRecipeView::followWhileOnTop()
 {
-    const bool following = onTop();
+    // A screen sliding out stays as it was until the slide has ended.
+    const bool following = onTop() || (m_following && viewStack()->transitionRunning());
     if (following == m_following)
         return;
     m_following = following;
+    View *cover = following ? nullptr : viewStack()->activeView();
+    m_layoutDropped = cover && cover->kind() == kind();
     emit listsChanged();
     emit pagingChanged();
 }

@@ -16,6 +16,12 @@ class PagedRecipeView : public View
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the view stack")
+    // Whether this screen follows the shared lists and page: while it is on top.
+    Q_PROPERTY(bool following READ following NOTIFY listsChanged)
+    // Covered by the screen of a later page move: nothing pops back to it
+    // (back and home leave the whole chain), so the presenter drops its
+    // layout; this object, with its request, lives on.
+    Q_PROPERTY(bool layoutDropped READ layoutDropped NOTIFY listsChanged)
     Q_PROPERTY(ObservableList *recipes READ recipes NOTIFY listsChanged)
     Q_PROPERTY(ObservableList *pageNumbers READ pageNumbers NOTIFY listsChanged)
     Q_PROPERTY(int pageNumber READ pageNumber NOTIFY pagingChanged)
@@ -27,6 +33,8 @@ class PagedRecipeView : public View
     Q_PROPERTY(bool canMoveForward READ canMoveForward NOTIFY pagingChanged)
 
 public:
+    bool following() const { return m_following; }
+    bool layoutDropped() const { return m_layoutDropped; }
     ObservableList *recipes() const { return m_following ? m_pages.records() : nullptr; }
     ObservableList *pageNumbers() const { return m_following ? m_pages.pageNumbers() : nullptr; }
     int pageNumber() const { return m_pages.page(); }
@@ -75,4 +83,5 @@ private:
     ServiceRequest *getNextRecipes;
     int m_transitionDirection = 0;
     bool m_following = true; // pushed, or made anew, on top
+    bool m_layoutDropped = false;
 };

@@ -4,18 +4,25 @@ import MyKuvero
 
 // Under a paged list: the page strip, then first / previous, the page
 // label, next / last. `view` is a paged recipe screen; `cell` the strip's
-// cell component.
+// cell component. A covered screen (view.following false) drops the
+// controls and builds them again once it is on top.
 Rectangle {
     id: bar
     property QtObject view
-    property alias cell: strip.delegate
+    property Component cell
     color: "#F6E7D3"
-    implicitHeight: column.implicitHeight + Density.dp(12)
+    implicitHeight: controls.item ? controls.item.implicitHeight + Density.dp(12) : 0
 
-    ColumnLayout {
-        id: column
+    Loader {
+        id: controls
         anchors.fill: parent
         anchors.margins: Density.dp(6)
+        active: !bar.view || bar.view.following
+        sourceComponent: column
+    }
+    Component {
+        id: column
+    ColumnLayout {
         spacing: Density.dp(6)
 
         PageStrip {
@@ -23,6 +30,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
             visible: count > 0
+            delegate: bar.cell
             model: bar.view ? bar.view.pageNumbers : null
             currentPage: bar.view ? bar.view.pageNumber : 0
         }
@@ -66,4 +74,5 @@ Rectangle {
             }
         }
     }
+}
 }
