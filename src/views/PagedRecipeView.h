@@ -16,8 +16,6 @@ class PagedRecipeView : public View
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the view stack")
-    // Whether this screen follows the shared lists and page: while it is on top.
-    Q_PROPERTY(bool following READ following NOTIFY listsChanged)
     // Covered by the screen of a later page move: nothing pops back to it
     // (back and home leave the whole chain), so the presenter drops its
     // layout; this object, with its request, lives on.
@@ -33,7 +31,6 @@ class PagedRecipeView : public View
     Q_PROPERTY(bool canMoveForward READ canMoveForward NOTIFY pagingChanged)
 
 public:
-    bool following() const { return m_following; }
     bool layoutDropped() const { return m_layoutDropped; }
     ObservableList *recipes() const { return m_following ? m_pages.records() : nullptr; }
     ObservableList *pageNumbers() const { return m_following ? m_pages.pageNumbers() : nullptr; }

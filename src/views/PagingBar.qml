@@ -4,25 +4,18 @@ import MyKuvero
 
 // Under a paged list: the page strip, then first / previous, the page
 // label, next / last. `view` is a paged recipe screen; `cell` the strip's
-// cell component. A covered screen (view.following false) drops the
-// controls and builds them again once it is on top.
+// cell component.
 Rectangle {
     id: bar
     property QtObject view
-    property Component cell
+    property alias cell: strip.delegate
     color: "#F6E7D3"
-    implicitHeight: controls.item ? controls.item.implicitHeight + Density.dp(12) : 0
+    implicitHeight: column.implicitHeight + Density.dp(12)
 
-    Loader {
-        id: controls
+    ColumnLayout {
+        id: column
         anchors.fill: parent
         anchors.margins: Density.dp(6)
-        active: !bar.view || bar.view.following
-        sourceComponent: column
-    }
-    Component {
-        id: column
-    ColumnLayout {
         spacing: Density.dp(6)
 
         PageStrip {
@@ -30,7 +23,6 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
             visible: count > 0
-            delegate: bar.cell
             model: bar.view ? bar.view.pageNumbers : null
             currentPage: bar.view ? bar.view.pageNumber : 0
         }
@@ -74,5 +66,4 @@ Rectangle {
             }
         }
     }
-}
 }

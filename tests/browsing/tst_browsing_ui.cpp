@@ -277,8 +277,9 @@ private slots:
     }
 
     // Only the catalogue screen on top shows rows: the covered copies hold
-    // none and a page move rebuilds no rows beneath. A recipe opened and
-    // closed again leaves the list where the user had scrolled it.
+    // none, and no layout once the slide has ended, so a page move rebuilds
+    // nothing beneath. A recipe opened and closed again leaves the list
+    // where the user had scrolled it.
     void coveredCatalogueScreensHoldNoRows()
     {
         UiHarness ui;
@@ -293,9 +294,17 @@ private slots:
         ui.render(300);
         for (int move = 0; move < 3; ++move) {
             const int depth = ui.stack()->depth();
+            QPointer<QQuickItem> outgoing = ui.find(QStringLiteral("ListOfRecipesView"));
             click(ui, ui.find(QStringLiteral("nxt")));
-            QVERIFY(ui.waitFor([&] { return ui.stack()->depth() == depth + 1 && !ui.stack()->transitionRunning(); }));
+            QVERIFY(ui.waitFor([&] { return ui.stack()->depth() == depth + 1; }));
+            // The outgoing screen slides out as it was, rows and all.
+            QVERIFY(ui.stack()->transitionRunning());
+            QVERIFY(outgoing && outgoing->isVisible());
+            QQuickItem *outgoingList = outgoing->findChild<QQuickItem *>(QStringLiteral("list"));
+            QVERIFY(outgoingList && outgoingList->property("count").toInt() == 10);
+            QVERIFY(ui.waitFor([&] { return !ui.stack()->transitionRunning(); }));
             ui.render(100);
+            QVERIFY(!outgoing); // then its layout goes
         }
         QCOMPARE(ui.kinds().count(QStringLiteral("ListOfRecipesView")), 4);
         const int rowsOnTop = ui.find(QStringLiteral("list"))->property("count").toInt();
@@ -304,6 +313,7 @@ private slots:
             auto *covered = qobject_cast<PagedRecipeView *>(ui.stack()->viewAt(i));
             QVERIFY(covered);
             QCOMPARE(covered->recipes(), nullptr);
+            QVERIFY(covered->layoutDropped());
         }
         // Every row item in the window, drawn or not.
         std::function<int(QQuickItem *)> rowsIn = [&](QQuickItem *item) {
@@ -324,7 +334,9 @@ private slots:
         ui.top<PagedRecipeView>()->list_clickHandler(3);
         QVERIFY(ui.waitFor([&] { return ui.top()->kind() == QStringLiteral("ListOfKuveroDetailView")
                                         && !ui.stack()->transitionRunning(); }));
-        QCOMPARE(qobject_cast<PagedRecipeView *>(ui.stack()->viewAt(ui.stack()->depth() - 2))->recipes(), nullptr);
+        auto *underDetail = qobject_cast<PagedRecipeView *>(ui.stack()->viewAt(ui.stack()->depth() - 2));
+        QCOMPARE(underDetail->recipes(), nullptr);
+        QVERIFY(!underDetail->layoutDropped()); // the detail's back returns to it
         QMetaObject::invokeMethod(ui.top(), "kuveroDetailPageBackButton_clickHandler");
         QVERIFY(ui.waitFor([&] { return ui.top()->kind() == QStringLiteral("ListOfRecipesView")
                                         && !ui.stack()->transitionRunning(); }));
