@@ -28,6 +28,9 @@ QJsonObject describe(QQuickItem *item)
     out.insert(QStringLiteral("text"), item->property("text").toString());
     out.insert(QStringLiteral("enabled"), item->isEnabled());
     out.insert(QStringLiteral("count"), item->property("count").toInt());
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    out.insert(QStringLiteral("x"), centre.x());
+    out.insert(QStringLiteral("y"), centre.y());
     return out;
 }
 } // namespace

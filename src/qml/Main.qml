@@ -75,6 +75,7 @@ Window {
                     else
                         slides.takeOut(entry, loader.item !== null)
                 }
+                Component.onDestruction: slides.forget(entry)
             }
         }
     }
@@ -102,6 +103,20 @@ Window {
                 slideIn.target = entry
                 slideIn.from = ViewStack.transition === ViewStack.SlideLeft ? stage.width : -stage.width
                 slideIn.restart()
+            }
+            starting = false
+            report()
+        }
+        // The animations must not hold an entry that is gone.
+        function forget(entry) {
+            starting = true
+            if (slideIn.target === entry) {
+                slideIn.stop()
+                slideIn.target = null
+            }
+            if (slideOut.target === entry) {
+                slideOut.stop()
+                slideOut.target = null
             }
             starting = false
             report()
