@@ -15,6 +15,10 @@ Window {
     color: "#FFF8EE"
 
     readonly property int slideMs: 260
+    // Set once the first screen is built: until then screens are built
+    // between frames, so the first frame (the splash, or without one the bare
+    // window) is on screen at once and the start-up requests leave with it.
+    property bool firstScreenBuilt: false
 
     Binding { target: ViewStack; property: "screenWidth"; value: window.width / Density.scale }
     Binding { target: ViewStack; property: "screenHeight"; value: window.height / Density.scale }
@@ -48,10 +52,9 @@ Window {
                 Loader {
                     id: loader
                     anchors.fill: parent
-                    // Behind the splash the first screen is built off the UI
-                    // thread, so the splash is on screen at once.
-                    asynchronous: splash.visible
+                    asynchronous: splash.visible || !window.firstScreenBuilt
                     focus: entry.isTop
+                    onLoaded: window.firstScreenBuilt = true
                 }
 
                 // A screen may let its layout go while covered (view.layoutDropped).
