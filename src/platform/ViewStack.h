@@ -103,8 +103,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 signals:
-    // Before a push or pop changes what is on top, while the outgoing screen
-    // is still drawn: the presenter takes its picture to slide it out.
+    // Before a push or pop changes what is on top: the presenter ends a
+    // slide still running, so the screens that slid out go first.
     void aboutToChange(ViewStack::Transition transition);
     void depthChanged();
     void activeViewChanged();

@@ -4,8 +4,9 @@ import MyKuvero
 
 // The presenter: draws the view stack's screens, the open pop-ups and the
 // sign-in web views. Each stack entry is a Loader that is active while its
-// screen object lives and visible while it is on top, so a kept-alive screen
-// keeps its QML item (scroll position, rows added at run time) while covered.
+// screen object lives and visible while it is on top or slides out, so a
+// kept-alive screen keeps its QML item (scroll position, rows added at run
+// time) while covered, and the outgoing screen slides as itself.
 Window {
     id: window
     width: 360
