@@ -237,6 +237,42 @@ private slots:
         h.closeAllPopups();
     }
 
+    // A screen that leaves with a slide lives until the slide has ended:
+    // a covered one that is not kept alive, and a popped one, which stays a
+    // row of the model past the top meanwhile. Without a slide both go at once.
+    void leavingScreensLiveUntilTheirSlideEnds_data()
+    {
+        QTest::addColumn<bool>("sliding");
+        QTest::newRow("a slide runs") << true;
+        QTest::newRow("nothing slides") << false;
+    }
+    void leavingScreensLiveUntilTheirSlideEnds()
+    {
+        QFETCH(bool, sliding);
+        AppHarness h;
+        h.stack()->pushView(QStringLiteral("FaqView"));
+        QPointer<View> covered = h.top();
+        h.stack()->setTransitionRunning(sliding); // as the presenter reports it
+        h.stack()->pushView(QStringLiteral("EmailSupportView"), {}, ViewStack::SlideLeft);
+        QPointer<View> popped = h.top();
+        h.settle();
+        QCOMPARE(bool(covered), sliding);
+        h.stack()->setTransitionRunning(false);
+        h.settle();
+        QVERIFY(!covered);
+
+        h.stack()->setTransitionRunning(sliding);
+        h.stack()->popView(ViewStack::SlideRight);
+        h.settle();
+        QCOMPARE(h.kinds(), (QStringList{"NewHomeView", "FaqView"}));
+        QCOMPARE(h.stack()->rowCount(), h.stack()->depth() + (sliding ? 1 : 0));
+        QCOMPARE(bool(popped), sliding);
+        h.stack()->setTransitionRunning(false);
+        h.settle();
+        QCOMPARE(h.stack()->rowCount(), h.stack()->depth());
+        QVERIFY(!popped);
+    }
+
     void transitionsAndRefusals()
     {
         AppHarness h;
