@@ -50,6 +50,7 @@ public:
     QString appOutput() const;
     QString settingsText() const; // the app's settings file(s), as text
     QStringList mailtoCalls() const; // what the recording xdg-open received
+    qint64 appPid() const { return m_app ? m_app->processId() : 0; }
     QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_servicePort); }
 
 private:

@@ -214,6 +214,31 @@ private slots:
         QVERIFY(e2e.waitForTop(home()));
     }
 
+    // What start-up loads: neither the web engine nor a Qt Quick Controls
+    // style, until a screen that uses one is shown.
+    void homeLoadsNoWebEngineNorControlsStyle()
+    {
+        E2eHarness e2e;
+        QVERIFY(e2e.startService());
+        QVERIFY2(e2e.startApp(), qPrintable(e2e.appOutput()));
+        QVERIFY(e2e.waitForTop(home()));
+        QVERIFY(e2e.waitFor([&] { return e2e.serviceLog().contains(QStringLiteral("fetch_glossaries")); }));
+        const auto loaded = [&] {
+            QFile maps(QStringLiteral("/proc/%1/maps").arg(e2e.appPid()));
+            return maps.open(QIODevice::ReadOnly) ? QString::fromLatin1(maps.readAll()) : QString();
+        };
+        QString libraries = loaded();
+        QVERIFY(!libraries.isEmpty());
+        QVERIFY2(!libraries.contains(QStringLiteral("WebEngine")), "the web engine loaded at start-up");
+        QVERIFY2(!libraries.contains(QStringLiteral("QtQuick/Controls/")), "a Controls style loaded at start-up");
+
+        // A screen with Controls brings them in.
+        QVERIFY(e2e.click(QStringLiteral("faqButton")));
+        QVERIFY(e2e.waitForTop(QStringLiteral("FaqView")));
+        libraries = loaded();
+        QVERIFY(libraries.contains(QStringLiteral("QtQuick/Controls/")));
+    }
+
     void shareARecipeThroughTheSocialSignIn()
     {
         if (!qEnvironmentVariableIsSet("DISPLAY"))
