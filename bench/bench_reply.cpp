@@ -47,7 +47,8 @@ QByteArray recipesReply(int count)
 
 const QByteArray &body()
 {
-    static const QByteArray bytes = recipesReply(1000);
+    // As many records as a reply list is read for.
+    static const QByteArray bytes = recipesReply(RecordMapping::kMaxRecords);
     return bytes;
 }
 
@@ -158,7 +159,8 @@ int main(int argc, char **argv)
     {
         ObservableList a;
         RecordMapping::appendRecipes(Reply::decode(body()), &a);
-        if (a.count() != 1000 || a.objectAt<KuveroesVO>(999)->kuveroId() != 1000
+        const int last = RecordMapping::kMaxRecords;
+        if (a.count() != last || a.objectAt<KuveroesVO>(last - 1)->kuveroId() != last
             || a.objectAt<KuveroesVO>(0)->createdOn() != QStringLiteral("2010-05-02")) {
             std::cerr << "decoded records are not the expected ones\n";
             return 1;
@@ -171,7 +173,7 @@ int main(int argc, char **argv)
     const double ours = reporter.times["reply_ours"];
     const double theirs = reporter.times["reply_pugixml"];
     if (ours > 0 && theirs > 0)
-        std::cout << "reply-decode-map-1000: " << QByteArray::number(ours / theirs, 'f', 2).constData()
+        std::cout << "reply-decode-map-" << RecordMapping::kMaxRecords << ": " << QByteArray::number(ours / theirs, 'f', 2).constData()
                   << " (goal <= 2.00, ours / pugixml)\n";
     return 0;
 }
