@@ -1,5 +1,8 @@
 #include "views/EmailComposeView.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -59,6 +62,11 @@ void EmailComposeView::sendEmailButton_clickHandler()
     if (!opener)
         return;
     const QByteArray address = mailtoAddress(m_recipientTi->text(), m_subjectTi->text(), m_messageTa->text());
+    if (address == m_lastAddress && m_lastSent.isValid()
+        && m_lastSent.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval())
+        return;
+    m_lastAddress = address;
+    m_lastSent.start();
     opener->open(QUrl::fromEncoded(address, QUrl::StrictMode));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 
 #include "components/TextInputHint.h"
@@ -39,4 +40,7 @@ private:
     TextInputHint *m_recipientTi;
     TextInputHint *m_subjectTi;
     TextInputHint *m_messageTa;
+    // The last hand-off: a double tap on send opens the mail program once.
+    QByteArray m_lastAddress;
+    QElapsedTimer m_lastSent;
 };

@@ -189,8 +189,9 @@ void RecipeDetailView::emailRecipeButton_clickHandler()
 void RecipeDetailView::fShare_clickHandler()
 {
     SocialClient *client = Platform::socialClient();
-    if (!client)
+    if (!client || m_sharing)
         return;
+    m_sharing = true;
     client->init(MyKuveroUrlConstant::socialAppId(), this,
                  [this](const QVariantMap &result, const QVariant &) { onLogin(result); });
 }
@@ -203,8 +204,10 @@ void RecipeDetailView::onLogin(const QVariantMap &result)
     }
     SocialClient *client = Platform::socialClient();
     KuveroesVO *shown = record();
-    if (!client || !shown)
+    if (!client || !shown) {
+        m_sharing = false;
         return;
+    }
     const QString link = kuveroModelLocator->shareLink() + QString::number(shown->kuveroId());
     client->api(QStringLiteral("/me/feed"), this,
                 [this](const QVariantMap &posted, const QVariant &) { postCallback(posted); },
@@ -231,8 +234,10 @@ void RecipeDetailView::ByLogin()
 
 void RecipeDetailView::postCallback(const QVariantMap &result)
 {
-    if (result.isEmpty())
+    if (result.isEmpty()) {
+        m_sharing = false;
         return;
+    }
     if (SocialClient *client = Platform::socialClient())
         client->api(QStringLiteral("/me/statuses"), this,
                     [this](const QVariantMap &statuses, const QVariant &) { getStatusHandler(statuses); });
@@ -240,6 +245,7 @@ void RecipeDetailView::postCallback(const QVariantMap &result)
 
 void RecipeDetailView::getStatusHandler(const QVariantMap &result)
 {
+    m_sharing = false;
     if (result.isEmpty())
         return;
     (new AlertPopUp)->show(tr("Kuvero berkongsi berjaya!"));

@@ -115,5 +115,8 @@ private:
     QStringList m_ingredientRows;
     QStringList m_instructionRows;
     QPointer<SocialWebView> m_facebookWebView;
+    // From a press of the share button until its post has ended, one way or
+    // the other: a second press meanwhile would post the link twice.
+    bool m_sharing = false;
     QMetaObject::Connection m_listCount;
 };

@@ -127,6 +127,12 @@ private slots:
         QVERIFY(mail->subjectTi()->text().isEmpty() && mail->messageTa()->text().isEmpty());
         mail->sendEmailButton_clickHandler();
         QCOMPARE(sent(h), QByteArray("mailto:sokongan@mykuvero.example?subject=&body="));
+        // A double tap opens the mail program once; a changed message goes at once.
+        mail->sendEmailButton_clickHandler();
+        QCOMPARE(h.urlOpener.opened.size(), 1);
+        mail->messageTa()->setText(QStringLiteral("Salam"));
+        mail->sendEmailButton_clickHandler();
+        QCOMPARE(h.urlOpener.opened.size(), 2);
 
         // Covered and uncovered: made anew, with the address prefilled again.
         mail->recipientTi()->setText(QString());

@@ -56,6 +56,25 @@ private slots:
         QVERIFY(!screen->facebookWebView());
     }
 
+    void aDoubleTapPostsOnce()
+    {
+        AppHarness h;
+        h.social.session = FakeSocialClient::member(QStringLiteral("1001"), QStringLiteral("a@b.c"), QStringLiteral("Aminah"));
+        h.social.apiResults.insert(QStringLiteral("/me/feed"), {{QStringLiteral("id"), QStringLiteral("1001_5")}});
+        h.social.apiResults.insert(QStringLiteral("/me/statuses"), {{QStringLiteral("data"), QVariantList{1}}});
+        RecipeDetailView *screen = openRecipe(h);
+        screen->fShare_clickHandler();
+        screen->fShare_clickHandler();
+        QVERIFY(h.waitFor([&] { return !h.popupMessages().isEmpty(); }));
+        QCOMPARE(h.social.calls.filter(QStringLiteral("/me/feed")).size(), 1);
+        QCOMPARE(h.popupMessages(), QStringList{"Kuvero berkongsi berjaya!"});
+
+        // Once the post has ended, sharing again is the user's choice.
+        screen->fShare_clickHandler();
+        QVERIFY(h.waitFor([&] { return h.popupMessages().size() == 2; }));
+        QCOMPARE(h.social.calls.filter(QStringLiteral("/me/feed")).size(), 2);
+    }
+
     void anEmptySignInResultOpensANewSignInPage()
     {
         AppHarness h;
