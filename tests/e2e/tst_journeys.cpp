@@ -260,7 +260,8 @@ private slots:
         QVERIFY2(e2e.waitFor([&] { return e2e.popups().contains(QStringLiteral("Kuvero berkongsi berjaya!")); }, 30000),
                  qPrintable(e2e.serviceLog().right(1500)));
         e2e.shot(journey, QStringLiteral("shared"));
-        QVERIFY(e2e.serviceLog().contains(QStringLiteral("/me/feed")));
+        // The service writes its log line after it answers: wait for it.
+        QVERIFY(e2e.waitFor([&] { return e2e.serviceLog().contains(QStringLiteral("/me/feed")); }));
     }
 
     void signInThroughTheSocialNetwork()
@@ -277,7 +278,8 @@ private slots:
         QVERIFY(e2e.click(QStringLiteral("facebookLoginButton")));
         acceptSocialSignIn(e2e, journey);
         QVERIFY2(e2e.waitForTop(QStringLiteral("LoginUserView"), 30000), qPrintable(e2e.serviceLog().right(1500)));
-        QVERIFY(e2e.serviceLog().contains(QStringLiteral("fb_connect_xml")));
+        // The service writes its log line after it answers: wait for it.
+        QVERIFY(e2e.waitFor([&] { return e2e.serviceLog().contains(QStringLiteral("fb_connect_xml")); }));
         e2e.shot(journey, QStringLiteral("LoginUserView"));
     }
 
