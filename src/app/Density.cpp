@@ -40,11 +40,34 @@ int Density::densityClass(qreal dpi)
     return best;
 }
 
+qreal Density::scaleFor(qreal physicalDpi, qreal devicePixelRatio)
+{
+    const qreal classScale = densityClass(physicalDpi) / qreal(kAuthoredDpi);
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    // Never below the 120-dpi class: a unit stays a finger's fraction.
+    return qMax(qreal(0.75), classScale / ratio);
+}
+
+int Density::columns(qreal widthUnits, qreal cardUnits)
+{
+    if (!isWide(widthUnits) || cardUnits <= 0)
+        return 1;
+    return qMax(2, int(widthUnits / cardUnits));
+}
+
+QRect Density::pixelsBelow(qreal topUnits, const QSizeF &screenUnits) const
+{
+    const int top = qRound(topUnits * m_scale);
+    const int width = qRound(screenUnits.width() * m_scale);
+    const int height = qRound(screenUnits.height() * m_scale);
+    return QRect(0, top, width, qMax(0, height - top));
+}
+
 void Density::adaptToScreen()
 {
 #if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
     if (QScreen *screen = QGuiApplication::primaryScreen())
-        setScale(densityClass(screen->physicalDotsPerInch()) / qreal(kAuthoredDpi));
+        setScale(scaleFor(screen->physicalDotsPerInch(), screen->devicePixelRatio()));
 #else
     setScale(1.0);
 #endif

@@ -47,3 +47,36 @@ int BirthdayCallout::daysIn(int year, int month) const
         return qMin(days, m_maximumDate.day());
     return days;
 }
+
+namespace {
+// Between the call-out and its field, and between the call-out and the
+// window's edge (units).
+constexpr qreal kGap = 4;
+} // namespace
+
+BirthdayCallout::Placement BirthdayCallout::place(const QRectF &field, const QSizeF &callout, const QSizeF &window)
+{
+    const auto within = [](qreal wanted, qreal size, qreal room) {
+        if (size + 2 * kGap >= room)
+            return (room - size) / 2;
+        return qBound(kGap, wanted, room - size - kGap);
+    };
+    const qreal x = within(field.center().x() - callout.width() / 2, callout.width(), window.width());
+    const qreal below = field.bottom() + kGap;
+    if (below + callout.height() <= window.height() - kGap)
+        return {QPointF(x, below), Side::Below};
+    const qreal above = field.top() - kGap - callout.height();
+    if (above >= kGap)
+        return {QPointF(x, above), Side::Above};
+    return {QPointF(x, within((window.height() - callout.height()) / 2, callout.height(), window.height())),
+            Side::Centred};
+}
+
+QVariantMap BirthdayCallout::placement(const QRectF &field, const QSizeF &callout, const QSizeF &window)
+{
+    const Placement placed = place(field, callout, window);
+    static const char *const sides[] = {"below", "above", "centred"};
+    return {{QStringLiteral("x"), placed.position.x()},
+            {QStringLiteral("y"), placed.position.y()},
+            {QStringLiteral("side"), QLatin1String(sides[int(placed.side)])}};
+}

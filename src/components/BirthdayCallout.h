@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QObject>
+#include <QRectF>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class KuveroModelLocator;
@@ -30,6 +32,19 @@ public:
     void setDs(const QDate &date);
     QDate minimumDate() const { return m_minimumDate; }
     QDate maximumDate() const { return m_maximumDate; }
+    // Where the call-out opens: below its field when it fits there, else
+    // above it, else centred in the window (no arrow then); always within the
+    // window's width. All in units, in the window's frame.
+    enum class Side { Below, Above, Centred };
+    struct Placement
+    {
+        QPointF position;
+        Side side;
+    };
+    static Placement place(const QRectF &field, const QSizeF &callout, const QSizeF &window);
+    // For the layout: {x, y, side: "below" | "above" | "centred"}.
+    Q_INVOKABLE static QVariantMap placement(const QRectF &field, const QSizeF &callout, const QSizeF &window);
+
     // The days of a month, for the day wheel (month 1 to 12).
     Q_INVOKABLE static int daysInMonth(int year, int month);
     // What the wheels offer: no month or day after today (the year of today

@@ -4,8 +4,10 @@ import MyKuvero
 
 // The date-of-birth call-out: opened anchored to its parent control, with
 // an arrow toward it, holding the date spinner `ds` (day, month and year
-// wheels). It does not block the rest of the screen; a press outside closes
-// it without choosing. Each time a wheel comes to rest, or a row is tapped,
+// wheels). It opens below the control where it fits, else above it, else
+// centred in the window without an arrow (the logic's placement). It does
+// not block the rest of the screen; a press outside closes it without
+// choosing. Each time a wheel comes to rest, or a row is tapped,
 // the date on show is chosen.
 Popup {
     id: callout
@@ -17,6 +19,9 @@ Popup {
     readonly property int firstYear: logic ? logic.minimumDate.getFullYear() : 1920
     readonly property int lastYear: logic ? logic.maximumDate.getFullYear() : new Date().getFullYear()
     readonly property real arrowSize: Density.dp(12)
+    // "below", "above" or "centred": where it opened from its control.
+    property string side: "below"
+    readonly property bool arrowShown: side !== "centred"
     // Where the arrow points: the middle of the control, in the call-out's frame.
     readonly property real arrowX: Math.max(arrowSize * 1.5, Math.min(width - arrowSize * 1.5,
                                             (parent ? parent.width / 2 : width / 2) - x))
@@ -24,11 +29,26 @@ Popup {
     modal: false
     focus: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-    x: parent ? (parent.width - width) / 2 : 0
-    topPadding: arrowSize + Density.dp(8)
+    topPadding: (side === "below" ? arrowSize : 0) + Density.dp(8)
     leftPadding: Density.dp(10)
     rightPadding: Density.dp(10)
-    bottomPadding: Density.dp(8)
+    bottomPadding: (side === "above" ? arrowSize : 0) + Density.dp(8)
+
+    // Placed in units in the window's frame, then scaled back into the
+    // control's frame.
+    function place() {
+        if (!logic || !parent || !parent.Window.window)
+            return
+        const s = Density.scale
+        const corner = parent.mapToItem(null, 0, 0)
+        const size = Qt.size((ds.implicitWidth + leftPadding + rightPadding) / s,
+                             (ds.implicitHeight + arrowSize + Density.dp(16)) / s)
+        const placed = logic.placement(Qt.rect(corner.x / s, corner.y / s, parent.width / s, parent.height / s),
+                                         size, Qt.size(parent.Window.width / s, parent.Window.height / s))
+        side = placed.side
+        x = Density.dp(placed.x) - corner.x
+        y = Density.dp(placed.y) - corner.y
+    }
 
     function showDate(date) {
         if (!date || isNaN(date.getTime()))
@@ -51,7 +71,11 @@ Popup {
             showDate(logic.ds)
     }
 
-    onAboutToShow: if (logic) showDate(logic.ds)
+    onAboutToShow: {
+        place()
+        if (logic)
+            showDate(logic.ds)
+    }
     onClosed: if (logic && logic.open) logic.closeCallout()
 
     Connections {
@@ -66,31 +90,36 @@ Popup {
     Component.onCompleted: if (logic && logic.open) open()
 
     background: Item {
-        // The arrow: a turned square whose lower half hides under the body.
+        // The arrow: a turned square whose inner half hides under the body.
         Rectangle {
+            visible: callout.arrowShown
             width: callout.arrowSize * 1.42
             height: width
             rotation: 45
             x: callout.arrowX - width / 2
-            y: callout.arrowSize - height / 2 + Density.dp(1)
+            y: callout.side === "above" ? parent.height - callout.arrowSize - height / 2 - Density.dp(1)
+                                        : callout.arrowSize - height / 2 + Density.dp(1)
             color: "#FFF8EE"
             border.color: "#8B1A1A"
             border.width: Density.dp(2)
         }
         Rectangle {
             anchors.fill: parent
-            anchors.topMargin: callout.arrowSize
+            anchors.topMargin: callout.side === "below" ? callout.arrowSize : 0
+            anchors.bottomMargin: callout.side === "above" ? callout.arrowSize : 0
             radius: Density.dp(10)
             color: "#FFF8EE"
             border.color: "#8B1A1A"
             border.width: Density.dp(2)
         }
-        // Covers the arrow's lower half and the body's border beneath it.
+        // Covers the arrow's inner half and the body's border beside it.
         Rectangle {
+            visible: callout.arrowShown
             width: callout.arrowSize * 1.6
             height: callout.arrowSize
             x: callout.arrowX - width / 2
-            y: callout.arrowSize + Density.dp(2)
+            y: callout.side === "above" ? parent.height - 2 * callout.arrowSize - Density.dp(2)
+                                        : callout.arrowSize + Density.dp(2)
             color: "#FFF8EE"
         }
     }

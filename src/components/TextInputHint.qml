@@ -56,6 +56,8 @@ T.TextField {
         radius: Density.dp(5)
     }
     onTextEdited: if (input) input.text = text
+    // A text set from outside shows from its start, not its tail.
+    onTextChanged: if (!activeFocus) cursorPosition = 0
     onActiveFocusChanged: {
         if (!input)
             return

@@ -29,10 +29,18 @@ ViewTopBarSkin {
         anchors.right: parent.right
         anchors.leftMargin: Density.dp(10)
         anchors.rightMargin: Density.dp(10)
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        verticalAlignment: Text.AlignVCenter
         color: "#FFF7E8"
         font.pixelSize: Density.dp(18)
         font.bold: true
+        // A long title shrinks, then takes a second line, before it elides:
+        // the name at its end stays readable.
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Density.dp(13)
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
         Accessible.role: Accessible.Heading
         Accessible.name: text

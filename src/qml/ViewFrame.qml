@@ -11,14 +11,29 @@ Item {
     default property alias content: contentArea.data
     // The content's area, above the bottom bar.
     readonly property alias contentArea: contentArea
+    // The wide arrangement (grids of cards, two columns, forms at a readable
+    // width) from the breakpoint on; the phone layout below it.
+    readonly property bool wide: Density.isWide(ViewStack.screenWidth)
+    // The width of a form or a page of lines in a window `available` wide.
+    function readable(available) {
+        return wide ? Math.min(available, Density.dp(Density.readableWidth)) : available
+    }
 
     MainBackgroundSkin {
         id: backdrop
         anchors.fill: parent
     }
+    // Every screen but home lays its content on a calmer wash of the main
+    // background.
+    ViewBackgroundSkin {
+        anchors.fill: parent
+        visible: root.view ? root.view.section !== "home" : true
+        fillColor: "#99FFF8EE"
+    }
 
     Item {
         id: contentArea
+        objectName: "contentArea"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right

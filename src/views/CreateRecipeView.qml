@@ -18,11 +18,12 @@ ViewFrame {
         anchors.top: heading.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: footer.top
         clip: true
         contentWidth: width
         contentHeight: form.height + Density.dp(24)
         boundsBehavior: Flickable.StopAtBounds
+        ScrollHint { flickable: flick }
 
         Column {
             id: form
@@ -117,6 +118,27 @@ ViewFrame {
                     }
                 }
             }
+        }
+    }
+
+    // The upload's bar and status and the create button stay in view below
+    // the form, however it is scrolled.
+    Rectangle {
+        id: footer
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: footerColumn.implicitHeight + Density.dp(16)
+        color: "#F6E7D3"
+        Rectangle { width: parent.width; height: 1; color: "#E2C9AE" }
+
+        Column {
+            id: footerColumn
+            width: form.width
+            x: (parent.width - width) / 2
+            y: Density.dp(8)
+            spacing: Density.dp(6)
+
             ProgressBar {
                 objectName: "uploadProgressBar"
                 Accessible.name: qsTr("Upload progress")
@@ -126,17 +148,7 @@ ViewFrame {
                 to: 1
                 value: screen.view.uploadProgress
             }
-            Text {
-                objectName: "statusText"
-                Accessible.name: text
-                width: parent.width
-                text: screen.view.statusText
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                color: "#3B2314"
-                font.pixelSize: Density.dp(13)
-            }
-
+            // A refusal in words stays in view with the button it answers.
             Text {
                 objectName: "faultLabel"
                 Accessible.name: text
@@ -148,13 +160,29 @@ ViewFrame {
                 color: "#B0201A"
                 font.pixelSize: Density.dp(13)
             }
-
-            Item { width: 1; height: Density.dp(6) }
-            ButtonSkin {
-                objectName: "createRecipeButton"
-                text: qsTr("Cipta Kuvero")
-                enabled: screen.view.photoButtonsEnabled
-                onClicked: screen.view.createRecipeButton_clickHandler()
+            Row {
+                width: parent.width
+                spacing: Density.dp(10)
+                ButtonSkin {
+                    id: createButton
+                    objectName: "createRecipeButton"
+                    text: qsTr("Cipta Kuvero")
+                    enabled: screen.view.photoButtonsEnabled
+                    onClicked: screen.view.createRecipeButton_clickHandler()
+                }
+                Text {
+                    objectName: "statusText"
+                    Accessible.name: text
+                    width: parent.width - createButton.width - parent.spacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: screen.view.statusText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    color: "#3B2314"
+                    font.pixelSize: Density.dp(13)
+                }
             }
         }
     }

@@ -23,11 +23,12 @@ ViewFrame {
         anchors.top: top.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: footer.top
         contentWidth: width
         contentHeight: form.height + Density.dp(24)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        ScrollHint { flickable: scroller }
 
         Column {
             id: form
@@ -70,7 +71,7 @@ ViewFrame {
                 objectName: "messageTa"
                 textFormat: TextEdit.PlainText
                 width: parent.width
-                height: Math.max(Density.dp(160), scroller.height * 0.4, implicitHeight)
+                height: Math.max(Density.dp(120), scroller.height * 0.4, implicitHeight)
                 wrapMode: TextEdit.Wrap
                 text: screen.view ? screen.view.messageTa.text : ""
                 onTextChanged: if (screen.view && screen.view.messageTa.text !== text) screen.view.messageTa.text = text
@@ -82,12 +83,25 @@ ViewFrame {
                 }
             }
 
-            ButtonSkin {
-                objectName: "sendEmailButton"
-                text: qsTr("Hantar")
-                anchors.right: parent.right
-                onClicked: screen.view.sendEmailButton_clickHandler()
-            }
+        }
+    }
+
+    // The send button stays in view below the form.
+    Rectangle {
+        id: footer
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: send.height + Density.dp(16)
+        color: "#F6E7D3"
+        Rectangle { width: parent.width; height: 1; color: "#E2C9AE" }
+        ButtonSkin {
+            id: send
+            objectName: "sendEmailButton"
+            text: qsTr("Hantar")
+            x: form.x + form.width - width
+            anchors.verticalCenter: parent.verticalCenter
+            onClicked: screen.view.sendEmailButton_clickHandler()
         }
     }
 }

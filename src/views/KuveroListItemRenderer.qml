@@ -9,7 +9,7 @@ Item {
     required property var modelData
     required property int index
     property alias logic: logic
-    width: ListView.view ? ListView.view.width : Density.dp(320)
+    width: GridView.view ? GridView.view.cellWidth : Density.dp(320)
     height: Density.dp(104)
 
     KuveroListItemRendererLogic {
@@ -112,13 +112,13 @@ Item {
 
     // One handler for the whole row, so the author link always runs before
     // the list's tap handling. The row sits in a list whose `view` is the
-    // screen (RecipeList). Everything the second step needs is taken first:
+    // screen (RecipeList, a grid). Everything the second step needs is taken first:
     // the author link may push a screen that discards this row at once.
     // The link's target is a little larger than its text, for a finger.
     TapHandler {
         id: tap
         onTapped: (eventPoint) => {
-            const list = row.ListView.view
+            const list = row.GridView.view
             const screen = list ? list.view : null
             const index = row.index
             const slack = Density.dp(8)

@@ -167,13 +167,12 @@ void LoginPageView::byLogin()
         return;
     // A new sign-in replaces the screen's one web view.
     disposeWebView();
-    const qreal scale = Density::instance()->scale();
     const ViewStack *stack = viewStack() ? viewStack() : ViewStack::application();
     const qreal width = stack ? stack->screenWidth() : 320;
     const qreal height = stack ? stack->screenHeight() : 480;
     m_facebookWebView = new SocialWebView(this);
-    m_facebookWebView->setViewport(
-        QRect(0, qRound(kWebViewTop * scale), qRound(width * scale), qRound(height * scale)));
+    // Below the heading, down to the window's bottom edge.
+    m_facebookWebView->setViewport(Density::instance()->pixelsBelow(kWebViewTop, QSizeF(width, height)));
     emit facebookWebViewChanged();
     client->login(this, [this](const QVariantMap &result, const QVariant &failure) { onLogin(result, failure); },
                   SocialClient::permissions(), m_facebookWebView);

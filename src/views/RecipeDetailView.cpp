@@ -221,11 +221,11 @@ void RecipeDetailView::ByLogin()
         return;
     delete m_facebookWebView.data();
     auto *webView = new SocialWebView(this);
-    // Window pixels: the layout's units times the density scale.
-    const qreal scale = Density::instance()->scale();
+    // Below the heading, down to the window's bottom edge, so the page's
+    // own buttons stay in the window.
     const ViewStack *stack = viewStack();
-    webView->setViewport(QRect(0, qRound(kWebViewTop * scale), qRound(stack->screenWidth() * scale),
-                               qRound(stack->screenHeight() * scale)));
+    webView->setViewport(
+        Density::instance()->pixelsBelow(kWebViewTop, QSizeF(stack->screenWidth(), stack->screenHeight())));
     m_facebookWebView = webView;
     emit facebookWebViewChanged();
     client->login(this, [this](const QVariantMap &result, const QVariant &) { onLogin(result); },

@@ -2,21 +2,26 @@ import QtQuick
 import QtQuick.Controls
 import MyKuvero
 
-// A list of recipe rows bound to a list of the state object. A tap on a
-// row, or below the last row (index -1), goes to view.list_clickHandler.
-ListView {
+// A list of recipe rows bound to a list of the state object: one column of
+// rows on a phone, a grid of cards in the wide layout. A tap on a row, or
+// below the last row (index -1), goes to view.list_clickHandler.
+GridView {
     id: list
     objectName: "list"
     property QtObject view
     property string emptyText: qsTr("Tiada Kuvero untuk dipaparkan.")
+    readonly property real rowHeight: Density.dp(104)
+    readonly property real gap: Density.dp(8)
+    readonly property int columns: Density.columns(width / Density.scale, 380)
     clip: true
     reuseItems: true
+    cellWidth: Math.floor(width / columns)
+    cellHeight: rowHeight + gap
     // A covered screen that stays alive keeps only the rows on show.
     cacheBuffer: visible ? Density.dp(520) : 0
-    spacing: Density.dp(8)
-    topMargin: Density.dp(8)
+    topMargin: gap
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {}
+    ScrollHint { flickable: list }
     Accessible.role: Accessible.List
     Accessible.name: qsTr("Senarai Kuvero")
 
@@ -46,11 +51,22 @@ ListView {
         restoreY = NaN
     }
 
-    delegate: KuveroListItemRenderer {}
+    KuveroListSkin {
+        parent: list
+        anchors.fill: parent
+        z: -1
+        fillColor: "#80FFFDF8"
+    }
+
+    delegate: KuveroListItemRenderer {
+        width: list.cellWidth
+        height: list.rowHeight
+    }
     footer: Item {
         width: list.width
-        // Down to the bottom edge while the rows leave room (rows are 104 high).
-        height: Math.max(Density.dp(24), list.height - list.topMargin - list.count * (Density.dp(104) + list.spacing))
+        // Down to the bottom edge while the rows leave room.
+        height: Math.max(Density.dp(24), list.height - list.topMargin
+                         - Math.ceil(list.count / list.columns) * list.cellHeight)
         Text {
             textFormat: Text.PlainText
             anchors.centerIn: parent

@@ -14,6 +14,7 @@ ViewFrame {
     }
 
     Flickable {
+        objectName: "registerForm"
         anchors.top: heading.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -89,7 +90,6 @@ ViewFrame {
                     BirthdayCallout {
                         objectName: "callout"
                         logic: screen.view.callout
-                        y: dob.height + Density.dp(4)
                         onChosen: (year, month, day) => screen.view.chooseDate(year, month, day)
                     }
                 }

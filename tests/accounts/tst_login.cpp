@@ -295,7 +295,7 @@ private slots:
         LoginPageView *page = openLoginPage(h);
         page->facebookLoginButton_clickHandler();
         QVERIFY(h.waitFor([&] { return page->facebookWebView() != nullptr; }));
-        QCOMPARE(page->facebookWebView()->viewport(), QRect(0, 90, 360, 640));
+        QCOMPARE(page->facebookWebView()->viewport(), QRect(0, 90, 360, 550));
         QCOMPARE(h.stack()->webViews()->count(), 1);
     }
 

@@ -97,7 +97,7 @@ private slots:
         // Only the latest web view is held; the earlier one is gone.
         QCOMPARE(h.stack()->webViews()->count(), 1);
         QCOMPARE(screen->facebookWebView(), h.social.loginWebViews.at(1));
-        QCOMPARE(screen->facebookWebView()->viewport(), QRect(0, 40, 360, 640));
+        QCOMPARE(screen->facebookWebView()->viewport(), QRect(0, 40, 360, 600));
         QCOMPARE(h.popupMessages(), QStringList{"Kuvero berkongsi berjaya!"});
     }
 
