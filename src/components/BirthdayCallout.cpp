@@ -62,11 +62,14 @@ BirthdayCallout::Placement BirthdayCallout::place(const QRectF &field, const QSi
         return qBound(kGap, wanted, room - size - kGap);
     };
     const qreal x = within(field.center().x() - callout.width() / 2, callout.width(), window.width());
+    // A side fits when the whole call-out lies in the window there (a field
+    // scrolled out of the window fits on neither side).
+    const auto fits = [&](qreal y) { return y >= kGap && y + callout.height() <= window.height() - kGap; };
     const qreal below = field.bottom() + kGap;
-    if (below + callout.height() <= window.height() - kGap)
+    if (fits(below))
         return {QPointF(x, below), Side::Below};
     const qreal above = field.top() - kGap - callout.height();
-    if (above >= kGap)
+    if (fits(above))
         return {QPointF(x, above), Side::Above};
     return {QPointF(x, within((window.height() - callout.height()) / 2, callout.height(), window.height())),
             Side::Centred};

@@ -77,9 +77,12 @@ Item {
         }
     }
 
+    // Within the row, so the list's edge does not cut it.
     BusySpinner {
         objectName: "rowBusySpinner"
         visible: logic.busyVisible
+        width: Math.min(Density.dp(100), row.height)
+        height: width
     }
 
     TapHandler {

@@ -24,22 +24,29 @@ ViewFrame {
         anchors.right: parent.right
         anchors.bottom: paging.top
 
-        ListView {
+        // One column of rows on a phone, a grid of cards in the wide layout.
+        GridView {
             id: list
             objectName: "list"
+            readonly property int columns: Density.columns(width / Density.scale, 360)
+            readonly property real gap: columns > 1 ? Density.dp(8) : 0
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Glossary terms")
             anchors.fill: parent
             anchors.topMargin: Density.dp(4)
+            anchors.leftMargin: gap
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            cellWidth: Math.floor(width / columns)
+            cellHeight: Density.dp(72) + gap
             model: KuveroModelLocator.glossaryList
             delegate: GlossaryListItemRenderer {
-                width: list.width
+                width: list.cellWidth - list.gap
+                height: Density.dp(72)
                 selected: screen.view ? index === screen.view.selectedIndex : false
                 onTapped: function(index) { if (screen.view) screen.view.selectedIndex = index }
             }
-            ScrollIndicator.vertical: ScrollIndicator {}
+            ScrollHint { flickable: list }
         }
 
         // One horizontal drag handler; vertical flicks keep scrolling the list.
@@ -62,13 +69,13 @@ ViewFrame {
         }
     }
 
-    Rectangle {
+    ButtonGroupSkin {
         id: paging
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: pagingColumn.implicitHeight + Density.dp(12)
-        color: "#F6E6D3"
+        fillColor: "#F6E6D3"
 
         Rectangle {
             anchors.top: parent.top

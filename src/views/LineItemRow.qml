@@ -12,6 +12,7 @@ Item {
 
     width: ListView.view ? ListView.view.width : (parent ? parent.width : 0)
     readonly property string status: logic ? logic.statusText : ""
+    // A long line wraps and the row grows to hold it, so it can be read back.
     height: Math.max(ListView.view ? Math.max(Density.dp(28), ListView.view.height / 10) : Density.dp(36),
                      texts.implicitHeight + Density.dp(10))
     state: logic ? logic.currentState : "normal"
@@ -73,7 +74,7 @@ Item {
                     text: row.logic ? row.logic.labelText : ""
                     textFormat: Text.PlainText
                     visible: row.logic ? row.logic.labelVisible : false
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                     font.pixelSize: Density.dp(13)
                     color: "#3B2314"
                     opacity: row.logic && row.logic.sendState === "sending" ? 0.6 : 1

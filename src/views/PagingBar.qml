@@ -5,12 +5,13 @@ import MyKuvero
 // Under a paged list: the page strip, then first / previous, the page
 // label, next / last. `view` is a paged recipe screen; `cell` the strip's
 // cell component.
-Rectangle {
+ButtonGroupSkin {
     id: bar
     property QtObject view
     property alias cell: strip.delegate
-    color: "#F6E7D3"
+    fillColor: "#F6E7D3"
     implicitHeight: column.implicitHeight + Density.dp(12)
+    height: implicitHeight
 
     ColumnLayout {
         id: column

@@ -16,12 +16,16 @@ ViewFrame {
         onBack: page.back()
     }
 
+    // The page keeps to a readable width in the wide layout, so each delete
+    // cross stays close to its line.
+    readonly property real pageWidth: page.readable(width - Density.dp(24))
+
     Column {
         id: top
         anchors.top: heading.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: Density.dp(12)
+        anchors.topMargin: Density.dp(12)
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: page.pageWidth
         spacing: Density.dp(4)
         Text {
             objectName: "recipeNameLabel"
@@ -63,11 +67,9 @@ ViewFrame {
         id: sections
         anchors.top: top.bottom
         anchors.topMargin: Density.dp(8)
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.leftMargin: Density.dp(12)
-        anchors.rightMargin: Density.dp(12)
+        width: page.pageWidth
 
         LineSection {
             id: ingredients
@@ -143,11 +145,13 @@ ViewFrame {
             border.color: "#E8D6BF"
             radius: Density.dp(4)
             ListView {
+                id: lines
                 objectName: section.listName
                 Accessible.name: section.label
                 anchors.fill: parent
                 anchors.margins: Density.dp(2)
                 clip: true
+                boundsBehavior: Flickable.StopAtBounds
                 model: section.model
                 delegate: section.rowDelegate
                 // A line just typed comes into view, with its sending state.
@@ -157,6 +161,7 @@ ViewFrame {
                         Qt.callLater(positionViewAtEnd)
                     shown = count
                 }
+                ScrollHint { flickable: lines }
             }
         }
     }

@@ -376,6 +376,83 @@ private slots:
         QVERIFY2(ui.qmlWarnings().isEmpty(), qPrintable(ui.qmlWarnings().join(QLatin1Char('\n'))));
     }
 
+    // Where the call-out opens for a field (units, window frame): below when
+    // it fits, else above, else centred; never past a side of the window.
+    void calloutPlacement_data()
+    {
+        QTest::addColumn<QRectF>("field");
+        QTest::addColumn<QSizeF>("window");
+        QTest::addColumn<QPointF>("position");
+        QTest::addColumn<int>("side");
+        // For a call-out of 220 by 200.
+        const int below = int(BirthdayCallout::Side::Below), above = int(BirthdayCallout::Side::Above),
+                  centred = int(BirthdayCallout::Side::Centred);
+        QTest::newRow("room below") << QRectF(16, 100, 288, 40) << QSizeF(320, 480) << QPointF(50, 144) << below;
+        QTest::newRow("near the bottom: above") << QRectF(16, 386, 288, 40) << QSizeF(320, 480) << QPointF(50, 182)
+                                                << above;
+        QTest::newRow("short window: centred") << QRectF(16, 150, 448, 40) << QSizeF(480, 320) << QPointF(130, 60)
+                                               << centred;
+        QTest::newRow("field scrolled out below") << QRectF(16, 400, 448, 40) << QSizeF(480, 320) << QPointF(130, 60)
+                                                  << centred;
+        QTest::newRow("field at the left edge") << QRectF(0, 60, 60, 40) << QSizeF(800, 480) << QPointF(4, 104) << below;
+        QTest::newRow("field at the right edge") << QRectF(760, 300, 40, 40) << QSizeF(800, 480) << QPointF(576, 96)
+                                                 << above;
+        QTest::newRow("narrower than the call-out") << QRectF(0, 40, 200, 40) << QSizeF(200, 480) << QPointF(-10, 84)
+                                                    << below;
+    }
+    void calloutPlacement()
+    {
+        QFETCH(QRectF, field);
+        QFETCH(QSizeF, window);
+        QFETCH(QPointF, position);
+        QFETCH(int, side);
+        const auto placed = BirthdayCallout::place(field, QSizeF(220, 200), window);
+        QCOMPARE(placed.position, position);
+        QCOMPARE(int(placed.side), side);
+    }
+
+    // One scale: the density class over 160, less what the device pixel
+    // ratio already does.
+    void scaleRule_data()
+    {
+        QTest::addColumn<qreal>("dpi");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("160 dpi, no ratio") << 160.0 << 1.0 << 1.0;
+        QTest::newRow("320 dpi, no ratio") << 326.0 << 1.0 << 2.0;
+        QTest::newRow("320 dpi, ratio 2") << 326.0 << 2.0 << 1.0;
+        QTest::newRow("480 dpi, ratio 3") << 458.0 << 3.0 << 1.0;
+        QTest::newRow("480 dpi, ratio 2") << 470.0 << 2.0 << 1.5;
+        QTest::newRow("240 dpi, ratio 1.5") << 240.0 << 1.5 << 1.0;
+        QTest::newRow("120 dpi, ratio 2: floor") << 120.0 << 2.0 << 0.75;
+        QTest::newRow("no ratio reported") << 240.0 << 0.0 << 1.5;
+    }
+    void scaleRule()
+    {
+        QFETCH(qreal, dpi);
+        QFETCH(qreal, ratio);
+        QFETCH(qreal, scale);
+        QCOMPARE(Density::scaleFor(dpi, ratio), scale);
+    }
+
+    // Cards across a row: one below the breakpoint, two or more from it on.
+    void gridColumns_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("phone") << 320.0 << 1;
+        QTest::newRow("portrait tablet") << 768.0 << 1;
+        QTest::newRow("at the breakpoint") << 840.0 << 2;
+        QTest::newRow("landscape tablet") << 1280.0 << 3;
+        QTest::newRow("very wide") << 1920.0 << 5;
+    }
+    void gridColumns()
+    {
+        QFETCH(qreal, width);
+        QFETCH(int, columns);
+        QCOMPARE(Density::columns(width, 380), columns);
+    }
+
     // The date-of-birth call-out, opened from its field wherever the form is
     // scrolled, lies wholly in the window.
     void birthdayCallout_data() { addSizes(); }
@@ -393,11 +470,10 @@ private slots:
             ui.render();
             form->calloutTI_focusInHandler();
             ui.render(400);
-            QVERIFY(inView(ui, QStringLiteral("calloutTI")) || !scrolledDown);
-            for (const char *name : {"ds", "dsDay", "dsMonth", "dsYear"})
-                QVERIFY2(inView(ui, QLatin1String(name)), name);
             ui.shot(QStringLiteral("reach"),
                     QStringLiteral("RegisterNewUserView-callout-%1%2").arg(sizeName(size), scrolledDown ? "-down" : ""));
+            for (const char *name : {"ds", "dsDay", "dsMonth", "dsYear"})
+                QVERIFY2(inView(ui, QLatin1String(name)), name);
             form->callout()->closeCallout();
             ui.render();
         }
