@@ -39,7 +39,7 @@ ViewTopBarSkin {
         // the name at its end stays readable.
         fontSizeMode: Text.Fit
         minimumPixelSize: Density.dp(13)
-        wrapMode: Text.Wrap
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         maximumLineCount: 2
         elide: Text.ElideRight
         Accessible.role: Accessible.Heading

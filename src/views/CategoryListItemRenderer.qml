@@ -8,7 +8,7 @@ Item {
     required property var modelData
     required property int index
     property alias logic: logic
-    width: ListView.view ? ListView.view.width : Density.dp(320)
+    width: GridView.view ? GridView.view.cellWidth : Density.dp(320)
     height: Density.dp(76)
     z: logic.busyVisible ? 1 : 0
 

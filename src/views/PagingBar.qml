@@ -13,10 +13,14 @@ ButtonGroupSkin {
     implicitHeight: column.implicitHeight + Density.dp(12)
     height: implicitHeight
 
+    // The buttons stay together under the list on a wide window.
     ColumnLayout {
         id: column
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
         anchors.margins: Density.dp(6)
+        width: Math.min(parent.width - Density.dp(12), Density.dp(640))
         spacing: Density.dp(6)
 
         PageStrip {

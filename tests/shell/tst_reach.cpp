@@ -1,6 +1,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QtTest>
 #include <functional>
@@ -374,6 +376,47 @@ private slots:
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
         QVERIFY2(ui.qmlWarnings().isEmpty(), qPrintable(ui.qmlWarnings().join(QLatin1Char('\n'))));
+    }
+
+    // The walk itself: what it must take as reachable and what not.
+    void findsWhatIsOutOfReach()
+    {
+        UiHarness ui(QSize(320, 480));
+        QQmlComponent scene(qmlEngine(ui.window()));
+        scene.setData(R"(
+import QtQuick
+Item {
+    anchors.fill: parent
+    z: 100000
+    Rectangle { objectName: "onScreen"; x: 10; y: 10; width: 50; height: 20 }
+    Rectangle { objectName: "belowWindow"; x: 10; y: 470; width: 50; height: 20 }
+    Item {
+        objectName: "contentArea"; width: 320; height: 400
+        Rectangle { objectName: "underBar"; y: 390; width: 50; height: 20 }
+    }
+    Item {
+        clip: true; y: 40; width: 100; height: 40
+        Rectangle { objectName: "pastClip"; x: 90; width: 50; height: 20 }
+    }
+    Flickable {
+        y: 100; width: 320; height: 100; contentHeight: 800; clip: true
+        Rectangle { objectName: "scrolledTo"; y: 700; width: 50; height: 20 }
+        Rectangle { objectName: "pastContent"; y: 820; width: 50; height: 20 }
+    }
+}
+)", QUrl());
+        auto *page = qobject_cast<QQuickItem *>(scene.create());
+        QVERIFY2(page, qPrintable(scene.errorString()));
+        page->setParentItem(ui.window()->contentItem());
+        ui.render();
+        QStringList missed;
+        for (const Miss &miss : unreachable(ui.window()))
+            missed << miss.name;
+        for (const char *name : {"belowWindow", "underBar", "pastClip", "pastContent"})
+            QVERIFY2(missed.contains(QLatin1String(name)), name);
+        for (const char *name : {"onScreen", "scrolledTo"})
+            QVERIFY2(!missed.contains(QLatin1String(name)), name);
+        delete page;
     }
 
     // Where the call-out opens for a field (units, window frame): below when
