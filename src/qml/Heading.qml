@@ -35,13 +35,12 @@ ViewTopBarSkin {
         color: "#FFF7E8"
         font.pixelSize: Density.dp(18)
         font.bold: true
-        // A long title shrinks, then takes a second line, before it elides:
-        // the name at its end stays readable.
+        // A long title wraps and shrinks to fit the bar, so the name at its
+        // end stays readable; only past the smallest size is it cut.
         fontSizeMode: Text.Fit
-        minimumPixelSize: Density.dp(13)
+        minimumPixelSize: Density.dp(11)
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-        maximumLineCount: 2
-        elide: Text.ElideRight
+        clip: true
         Accessible.role: Accessible.Heading
         Accessible.name: text
     }

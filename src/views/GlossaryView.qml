@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import MyKuvero
 
 // The glossary: the entries of the page on show, a strip of page numbers and
@@ -84,11 +85,16 @@ ViewFrame {
             color: "#E2C9AE"
         }
 
-        Column {
+        // Where the width allows, or the window is short, the strip goes
+        // beside the buttons, leaving the entries more room.
+        GridLayout {
             id: pagingColumn
+            readonly property bool oneRow: ViewStack.screenWidth >= 560 || ViewStack.screenHeight < 400
+            columns: oneRow ? 2 : 1
             anchors.centerIn: parent
             width: parent.width - Density.dp(16)
-            spacing: Density.dp(6)
+            rowSpacing: Density.dp(6)
+            columnSpacing: Density.dp(10)
 
             ListView {
                 id: list1
@@ -97,10 +103,11 @@ ViewFrame {
                 Accessible.name: qsTr("Pages")
                 visible: count > 0
                 orientation: ListView.Horizontal
-                height: Density.dp(44)
+                Layout.preferredHeight: Density.dp(44)
                 // Centred while the cells fit; scrolls when they do not.
-                width: Math.min(parent.width, contentWidth)
-                anchors.horizontalCenter: parent.horizontalCenter
+                Layout.preferredWidth: Math.min(pagingColumn.width - (pagingColumn.oneRow ? buttons.width + pagingColumn.columnSpacing : 0),
+                                                contentWidth)
+                Layout.alignment: Qt.AlignHCenter
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 model: KuveroModelLocator.glossaryPaginationArray
@@ -119,7 +126,8 @@ ViewFrame {
             }
 
             Row {
-                anchors.horizontalCenter: parent.horizontalCenter
+                id: buttons
+                Layout.alignment: Qt.AlignHCenter
                 spacing: Density.dp(8)
 
                 PaginationFirstButtonSkin {

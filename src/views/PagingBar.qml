@@ -13,15 +13,20 @@ ButtonGroupSkin {
     implicitHeight: column.implicitHeight + Density.dp(12)
     height: implicitHeight
 
-    // The buttons stay together under the list on a wide window.
-    ColumnLayout {
+    // The buttons stay together under the list on a wide window; where the
+    // width allows, or the window is short, the strip goes beside them,
+    // leaving the list more room.
+    GridLayout {
         id: column
+        readonly property bool oneRow: ViewStack.screenWidth >= 560 || ViewStack.screenHeight < 400
+        columns: oneRow ? 2 : 1
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.margins: Density.dp(6)
-        width: Math.min(parent.width - Density.dp(12), Density.dp(640))
-        spacing: Density.dp(6)
+        width: Math.min(parent.width - Density.dp(12), Density.dp(oneRow ? 900 : 640))
+        rowSpacing: Density.dp(6)
+        columnSpacing: Density.dp(10)
 
         PageStrip {
             id: strip
@@ -32,7 +37,7 @@ ButtonGroupSkin {
             currentPage: bar.view ? bar.view.pageNumber : 0
         }
         RowLayout {
-            Layout.fillWidth: true
+            Layout.fillWidth: !column.oneRow
             spacing: Density.dp(6)
             PaginationFirstButtonSkin {
                 objectName: "first"
@@ -50,6 +55,7 @@ ButtonGroupSkin {
                 objectName: "pageIndexlabel"
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
+                Layout.minimumWidth: Density.dp(56)
                 horizontalAlignment: Text.AlignHCenter
                 text: bar.view ? bar.view.pageIndexlabel : ""
                 font.pixelSize: Density.dp(16)

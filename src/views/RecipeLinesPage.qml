@@ -70,11 +70,15 @@ ViewFrame {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         width: page.pageWidth
+        // A short, wide window (a phone held sideways) puts the two lists
+        // side by side, so each keeps rows on show.
+        readonly property bool sideBySide: !page.wide && width > height * 1.5
+        readonly property real gap: Density.dp(12)
 
         LineSection {
             id: ingredients
-            width: parent.width
-            height: parent.height / 2
+            width: sections.sideBySide ? (parent.width - sections.gap) / 2 : parent.width
+            height: sections.sideBySide ? parent.height : parent.height / 2
             label: qsTr("Bahan")
             hint: qsTr("Taip bahan, tekan Enter")
             fieldName: "ingredientsListTextInput"
@@ -89,9 +93,10 @@ ViewFrame {
             }
         }
         LineSection {
-            anchors.top: ingredients.bottom
-            width: parent.width
-            height: parent.height / 2
+            x: sections.sideBySide ? ingredients.width + sections.gap : 0
+            y: sections.sideBySide ? 0 : ingredients.height
+            width: ingredients.width
+            height: ingredients.height
             label: qsTr("Arahan")
             hint: qsTr("Taip langkah, tekan Enter")
             fieldName: "instructionsListTextInput"

@@ -25,7 +25,8 @@
 // landscape tablet: each named item on screen lies inside the window, or
 // inside a list or scroll area that can be scrolled to it. Items under the
 // bottom bar, past a clipping edge or beyond a scroll area's end fail.
-// Saves <build>/screenshots/reach/<screen>-<w>x<h>.png.
+// Saves <build>/screenshots/reach/<picture>-<w>x<h>.png; those of 320x480
+// and 1280x800 are the README's (docs/screenshots).
 namespace {
 
 const char *const kLongStep =
@@ -197,6 +198,7 @@ bool inView(UiHarness &ui, const QString &name)
 struct Screen
 {
     const char *name;
+    const char *picture; // the screenshot's name
     std::function<void(UiHarness &)> open;
 };
 
@@ -211,23 +213,23 @@ void showRecipe(UiHarness &ui, const char *kind, const std::function<void()> &fi
 const QList<Screen> &screens()
 {
     static const QList<Screen> all{
-        {"NewHomeView", [](UiHarness &) {}},
-        {"SearchResultView",
+        {"NewHomeView", "home", [](UiHarness &) {}},
+        {"SearchResultView", "search-results",
          [](UiHarness &ui) {
              ui.top<NewHomeView>()->searchTI()->setText(QStringLiteral("Ayam"));
              ui.top<NewHomeView>()->searchTI_keyDownHandler(13);
              QVERIFY(ui.waitFor([&] { return ui.top()->kind() == QLatin1String("SearchResultView"); }));
          }},
-        {"ListOfRecipesView", [](UiHarness &ui) { ui.push<View>(QStringLiteral("ListOfRecipesView")); }},
-        {"LatestKuveroView", [](UiHarness &ui) { ui.push<View>(QStringLiteral("LatestKuveroView")); }},
-        {"RecipesByUserView",
+        {"ListOfRecipesView", "all-recipes", [](UiHarness &ui) { ui.push<View>(QStringLiteral("ListOfRecipesView")); }},
+        {"LatestKuveroView", "latest-recipes", [](UiHarness &ui) { ui.push<View>(QStringLiteral("LatestKuveroView")); }},
+        {"RecipesByUserView", "recipes-by-author",
          [](UiHarness &ui) {
              ui.locator()->setRecipeAuthor(QStringLiteral("aminah_binti_abdul_rahman"));
              ui.push<View>(QStringLiteral("RecipesByUserView"));
              QVERIFY(ui.waitFor([&] { return ui.locator()->kuveresArray()->count() == 3; }));
          }},
-        {"CategoriesView", [](UiHarness &ui) { ui.push<View>(QStringLiteral("CategoriesView")); }},
-        {"SearchedRecipeDetailView",
+        {"CategoriesView", "categories", [](UiHarness &ui) { ui.push<View>(QStringLiteral("CategoriesView")); }},
+        {"SearchedRecipeDetailView", "recipe-from-search",
          [](UiHarness &ui) {
              showRecipe(ui, "SearchedRecipeDetailView", [&] {
                  auto *list = new ObservableList;
@@ -236,15 +238,15 @@ const QList<Screen> &screens()
                  ui.locator()->setSearchRecipeArrayIndex(1);
              });
          }},
-        {"LatestRecipeDetailView",
+        {"LatestRecipeDetailView", "recipe-from-latest",
          [](UiHarness &ui) {
              showRecipe(ui, "LatestRecipeDetailView", [&] { ui.locator()->setLatestKuvereArrayIndex(1); });
          }},
-        {"ListOfKuveroDetailView",
+        {"ListOfKuveroDetailView", "recipe-from-catalogue",
          [](UiHarness &ui) {
              showRecipe(ui, "ListOfKuveroDetailView", [&] { ui.locator()->setIndexListOfKuvero(1); });
          }},
-        {"UserRecipeDetailView",
+        {"UserRecipeDetailView", "own-recipe",
          [](UiHarness &ui) {
              showRecipe(ui, "UserRecipeDetailView", [&] {
                  signIn(ui);
@@ -255,44 +257,44 @@ const QList<Screen> &screens()
              });
              QVERIFY(ui.find(QStringLiteral("deleteRecipeButton")));
          }},
-        {"EmailRecipeView",
+        {"EmailRecipeView", "email-recipe",
          [](UiHarness &ui) {
              QObject *record = ui.locator()->latestKuveresArray()->objectAt(0);
              ui.push<View>(QStringLiteral("EmailRecipeView"), QVariant::fromValue(record));
          }},
-        {"FaqView", [](UiHarness &ui) { ui.push<View>(QStringLiteral("FaqView")); }},
-        {"EmailSupportView", [](UiHarness &ui) { ui.push<View>(QStringLiteral("EmailSupportView")); }},
-        {"LoginPageView", [](UiHarness &ui) { ui.push<View>(QStringLiteral("LoginPageView")); }},
-        {"RegisterNewUserView", [](UiHarness &ui) { ui.push<View>(QStringLiteral("RegisterNewUserView")); }},
-        {"LoginUserView",
+        {"FaqView", "faq", [](UiHarness &ui) { ui.push<View>(QStringLiteral("FaqView")); }},
+        {"EmailSupportView", "email-support", [](UiHarness &ui) { ui.push<View>(QStringLiteral("EmailSupportView")); }},
+        {"LoginPageView", "login", [](UiHarness &ui) { ui.push<View>(QStringLiteral("LoginPageView")); }},
+        {"RegisterNewUserView", "register", [](UiHarness &ui) { ui.push<View>(QStringLiteral("RegisterNewUserView")); }},
+        {"LoginUserView", "my-recipes",
          [](UiHarness &ui) {
              signIn(ui);
              ui.push<View>(QStringLiteral("LoginUserView"));
              QVERIFY(ui.waitFor([&] { return ui.locator()->kuveresArray()->count() == 3; }));
          }},
-        {"CreateRecipeView",
+        {"CreateRecipeView", "create-recipe",
          [](UiHarness &ui) {
              signIn(ui);
              ui.push<View>(QStringLiteral("CreateRecipeView"));
          }},
-        {"CreateRecipePage2",
+        {"CreateRecipePage2", "create-recipe-lines",
          [](UiHarness &ui) {
              ownRecipes(ui);
              ui.locator()->setNewlyGeneratedRecipeId(12);
              ui.push<View>(QStringLiteral("CreateRecipePage2"));
          }},
-        {"EditRecipe1",
+        {"EditRecipe1", "edit-recipe",
          [](UiHarness &ui) {
              ownRecipes(ui);
              ui.push<View>(QStringLiteral("EditRecipe1"));
          }},
-        {"EditRecipe2",
+        {"EditRecipe2", "edit-recipe-lines",
          [](UiHarness &ui) {
              ownRecipes(ui);
              ui.push<View>(QStringLiteral("EditRecipe2"));
          }},
-        {"GlossaryView", [](UiHarness &ui) { ui.push<View>(QStringLiteral("GlossaryView")); }},
-        {"GlossaryDetailView",
+        {"GlossaryView", "glossary", [](UiHarness &ui) { ui.push<View>(QStringLiteral("GlossaryView")); }},
+        {"GlossaryDetailView", "glossary-entry",
          [](UiHarness &ui) {
              ui.locator()->setGlossaryListIndex(1);
              ui.push<View>(QStringLiteral("GlossaryDetailView"));
@@ -369,7 +371,7 @@ private slots:
             ui.closeAllPopups();
             ui.render(400);
             QCOMPARE(ui.top()->kind(), QLatin1String(screen.name));
-            ui.shot(QStringLiteral("reach"), QLatin1String(screen.name) + QLatin1Char('-') + sizeName(size));
+            ui.shot(QStringLiteral("reach"), QLatin1String(screen.picture) + QLatin1Char('-') + sizeName(size));
             const QList<Miss> misses = unreachable(ui.window());
             if (!misses.isEmpty())
                 failures << QLatin1String(screen.name) + QStringLiteral(": ") + describe(misses);
@@ -514,7 +516,7 @@ Item {
             form->calloutTI_focusInHandler();
             ui.render(400);
             ui.shot(QStringLiteral("reach"),
-                    QStringLiteral("RegisterNewUserView-callout-%1%2").arg(sizeName(size), scrolledDown ? "-down" : ""));
+                    QStringLiteral("register-date-of-birth%1-%2").arg(scrolledDown ? "-scrolled" : "", sizeName(size)));
             for (const char *name : {"ds", "dsDay", "dsMonth", "dsYear"})
                 QVERIFY2(inView(ui, QLatin1String(name)), name);
             form->callout()->closeCallout();
@@ -545,7 +547,7 @@ Item {
         ui.render(300);
         for (const char *name : {"uploadProgressBar", "statusText", "createRecipeButton"})
             QVERIFY2(inView(ui, QLatin1String(name)), name);
-        ui.shot(QStringLiteral("reach"), QStringLiteral("CreateRecipeView-uploading-") + sizeName(size));
+        ui.shot(QStringLiteral("reach"), QStringLiteral("create-recipe-uploading-") + sizeName(size));
         ui.service.releaseAll();
     }
 
