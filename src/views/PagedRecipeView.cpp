@@ -108,6 +108,8 @@ void PagedRecipeView::getNextRecipes_resultHandler(const Reply &reply)
     // Only the newest page request fills the list; a screen that is covered
     // (a kept-alive catalogue screen) takes its page but changes no screen.
     const bool newest = m_pages.isNewest(getNextRecipes->replySerial());
+    if (newest)
+        m_pages.records()->setAwaiting(false);
     if (newest && !reply.isEmpty()) {
         RecordMapping::appendRecipes(reply, m_pages.records());
         if (onTop())
@@ -120,6 +122,8 @@ void PagedRecipeView::getNextRecipes_resultHandler(const Reply &reply)
 void PagedRecipeView::getNextRecipes_faultHandler()
 {
     const bool newest = m_pages.isNewest(getNextRecipes->replySerial());
+    if (newest)
+        m_pages.records()->setAwaiting(false);
     if (newest && onTop())
         (new AlertPopUp)->show(tr("Error Retrieving Data! Please check your internet connection"));
     if (newest || getNextRecipes->pendingCount() == 0)

@@ -68,12 +68,13 @@ GridView {
         height: Math.max(Density.dp(24), list.height - list.topMargin
                          - Math.ceil(list.count / list.columns) * list.cellHeight)
         Text {
+            objectName: "emptyText"
             textFormat: Text.PlainText
             anchors.centerIn: parent
             width: parent.width - Density.dp(32)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            visible: list.count === 0 && !(list.view && list.view.busyVisible)
+            visible: list.count === 0 && !(list.view && list.view.busyVisible) && !(list.model && list.model.awaiting)
             text: list.emptyText
             color: "#8A7363"
             font.pixelSize: Density.dp(15)

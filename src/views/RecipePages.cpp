@@ -39,10 +39,12 @@ ObservableList *RecipePages::pageNumbers() const
 
 void RecipePages::replaceRecords() const
 {
+    auto *list = new ObservableList;
+    list->setAwaiting(true); // until the page's reply, or its fault
     if (m_kind == SearchResults)
-        m_locator->setSearchedKuveroArray(new ObservableList);
+        m_locator->setSearchedKuveroArray(list);
     else
-        m_locator->setListOfKuveresArray(new ObservableList);
+        m_locator->setListOfKuveresArray(list);
 }
 
 void RecipePages::send(ServiceRequest *request, const QString &page) const

@@ -17,6 +17,9 @@ class ObservableList : public QAbstractListModel
     QML_ELEMENT
     QML_UNCREATABLE("lists are made by the logic")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // An emptied list that waits for the reply that fills it: no "nothing
+    // here" text while it does.
+    Q_PROPERTY(bool awaiting READ isAwaiting NOTIFY awaitingChanged)
 
 public:
     enum Roles { ModelDataRole = Qt::UserRole + 1 };
@@ -25,6 +28,14 @@ public:
     ~ObservableList() override;
 
     int count() const { return int(m_items.size()); }
+    bool isAwaiting() const { return m_awaiting; }
+    void setAwaiting(bool awaiting)
+    {
+        if (m_awaiting == awaiting)
+            return;
+        m_awaiting = awaiting;
+        emit awaitingChanged();
+    }
     bool isEmpty() const { return m_items.isEmpty(); }
     Q_INVOKABLE QVariant at(int index) const;
     template<typename T>
@@ -53,8 +64,10 @@ public:
 
 signals:
     void countChanged();
+    void awaitingChanged();
 
 private:
+    bool m_awaiting = false;
     void adopt(const QVariant &item);
     void release(const QVariant &item);
     bool containsObject(const QObject *object) const;

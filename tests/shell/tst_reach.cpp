@@ -380,6 +380,46 @@ private slots:
         QVERIFY2(ui.qmlWarnings().isEmpty(), qPrintable(ui.qmlWarnings().join(QLatin1Char('\n'))));
     }
 
+    // A page cell empties the list and sends no spinner: the "nothing on
+    // this page" text waits for the page's answer, and shows after a fault.
+    void emptyTextWaitsForThePage_data()
+    {
+        QTest::addColumn<bool>("fault");
+        QTest::newRow("page arrives") << false;
+        QTest::newRow("page fails") << true;
+    }
+    void emptyTextWaitsForThePage()
+    {
+        QFETCH(bool, fault);
+        UiHarness ui(QSize(320, 480));
+        prepare(ui);
+        ui.push<View>(QStringLiteral("ListOfRecipesView"));
+        ui.render();
+        if (fault)
+            ui.service.always("fetch_recipes?page=2", FakeService::status(500));
+        else
+            ui.service.replyXml("fetch_recipes?page=2", recipes(4, 7));
+        ui.service.setHolding(true);
+        QQuickItem *strip = ui.find(QStringLiteral("list1"));
+        QQuickItem *cell = nullptr;
+        QMetaObject::invokeMethod(strip, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, cell), Q_ARG(int, 1));
+        QVERIFY(cell);
+        const QPointF centre = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centre.toPoint());
+        QVERIFY(ui.waitFor([&] { return ui.service.heldCount() == 1; }));
+        ui.render();
+        QCOMPARE(ui.locator()->listOfKuveresArray()->count(), 0);
+        QVERIFY(!ui.find(QStringLiteral("emptyText")));
+        ui.service.releaseAll();
+        if (fault) {
+            QVERIFY(ui.waitFor([&] { return ui.find(QStringLiteral("emptyText")) != nullptr; }));
+        } else {
+            QVERIFY(ui.waitFor([&] { return ui.locator()->listOfKuveresArray()->count() == 4; }));
+            ui.render();
+            QVERIFY(!ui.find(QStringLiteral("emptyText")));
+        }
+    }
+
     // The walk itself: what it must take as reachable and what not.
     void findsWhatIsOutOfReach()
     {
