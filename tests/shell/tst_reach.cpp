@@ -9,6 +9,7 @@
 
 #include "UiHarness.h"
 #include "app/Density.h"
+#include "components/AlertWithButton.h"
 #include "components/BirthdayCallout.h"
 #include "components/TextInputHint.h"
 #include "platform/SocialWebView.h"
@@ -563,6 +564,27 @@ Item {
             ui.render();
         }
         QVERIFY2(ui.qmlWarnings().isEmpty(), qPrintable(ui.qmlWarnings().join(QLatin1Char('\n'))));
+    }
+
+    // The message pop-up, with the longest message, and the delete
+    // confirmation: their buttons lie wholly in the window and inside their
+    // box.
+    void popUps_data() { addSizes(); }
+    void popUps()
+    {
+        QFETCH(QSize, size);
+        UiHarness ui(size);
+        (new AlertPopUp)->show(QStringLiteral("Kuvero yang telah berjaya dicipta, tekan OK untuk menambah bahan dan arahan"));
+        ui.render();
+        QVERIFY(inView(ui, QStringLiteral("button1")));
+        ui.shot(QStringLiteral("reach"), QStringLiteral("popup-") + sizeName(size));
+        ui.closeAllPopups();
+        ui.render();
+        (new AlertWithButton)->show();
+        ui.render();
+        for (const char *name : {"btYes", "btNo"})
+            QVERIFY2(inView(ui, QLatin1String(name)), name);
+        ui.shot(QStringLiteral("reach"), QStringLiteral("delete-confirmation-") + sizeName(size));
     }
 
     // While a photo uploads, its bar, its status and the create button are in
