@@ -33,7 +33,7 @@ ViewFrame {
         // spinner and its request.
         cacheBuffer: Density.dp(1800)
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollHint {}
+        ScrollHint { flickable: list }
         model: screen.view ? screen.view.categories : null
         delegate: CategoryListItemRenderer {
             width: list.cellWidth
