@@ -23,6 +23,12 @@ appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli valida
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release entry for $version"
 grep -q "^Icon=$id$" "$desktop" || fail "the desktop entry's icon is not $id"
 
+# Each screenshot the metainfo names is one of the tree's own pictures.
+shots="$(dirname "$0")/../../docs/screenshots"
+for shot in $(grep -o '<image>[^<]*</image>' "$metainfo" | sed -e 's|</image>||' -e 's|.*/||'); do
+  [ -s "$shots/$shot" ] || fail "the metainfo names $shot, which docs/screenshots does not have"
+done
+
 # The icon: scalable, and each PNG at the size its folder names.
 icons="$dest/share/icons/hicolor"
 [ -s "$icons/scalable/apps/$id.svg" ] || fail "no scalable icon"
