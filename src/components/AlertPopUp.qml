@@ -84,12 +84,12 @@ FocusScope {
                 id: okButton
                 objectName: "button1"
                 text: qsTr("OK")
+                // Focused as the pop-up opens: the reader speaks the message.
+                Accessible.description: alertMessageText.text
                 focus: true
                 width: Math.min(parent.width, Density.dp(110))
                 anchors.horizontalCenter: parent.horizontalCenter
                 onClicked: if (root.popup) root.popup.button1_clickHandler()
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
             }
         }
     }

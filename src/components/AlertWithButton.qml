@@ -79,12 +79,14 @@ FocusScope {
                     id: btNo
                     objectName: "btNo"
                     text: qsTr("Tidak")
+                    // Focused as the question opens: the reader speaks it.
+                    Accessible.description: alertMessageText.text
                     focus: true
                     Layout.fillWidth: true
                     Layout.minimumWidth: Density.dp(21)
                     // The safe answer looks quieter.
-                    topColor: "#9C8A76"
-                    bottomColor: "#6F5E4D"
+                    topColor: "#8A7A6A"
+                    bottomColor: "#5E5044"
                     onClicked: if (root.popup) root.popup.btNo_clickHandler()
                 }
             }

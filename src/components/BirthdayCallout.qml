@@ -89,6 +89,47 @@ Popup {
     }
     Component.onCompleted: if (logic && logic.open) open()
 
+    // Turns a wheel by `delta` rows (the arrow keys, the mouse wheel and the
+    // reader's increase and decrease actions) and chooses the date on show.
+    function step(wheel, delta) {
+        const n = wheel.count
+        if (n <= 0)
+            return
+        let i = wheel.currentIndex + delta
+        i = wheel.wrap ? ((i % n) + n) % n : Math.max(0, Math.min(n - 1, i))
+        wheel.currentIndex = i
+        wheel.kept = i
+        wheel.positionViewAtIndex(i, Tumbler.Center)
+        choose()
+    }
+    // While the keyboard closes the call-out, the control it belongs to may
+    // take the focus back without opening it again.
+    property bool keepClosed: false
+    // Closes by keyboard: 0 gives the focus back to the control, 1 and -1
+    // move it to the control after or before it.
+    function leave(direction) {
+        const control = callout.parent
+        keepClosed = true
+        if (logic)
+            logic.closeCallout()
+        close()
+        if (control) {
+            if (direction === 0)
+                control.forceActiveFocus(Qt.OtherFocusReason)
+            else
+                KeyboardFocus.leave(control, direction > 0)
+        }
+        keepClosed = false
+    }
+    // It opens while its control takes the focus: the day wheel takes it
+    // once that is done.
+    onOpened: focusLater.restart()
+    Timer {
+        id: focusLater
+        interval: 0
+        onTriggered: if (callout.opened) day.spin.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     background: Item {
         // The arrow: a turned square whose inner half hides under the body.
         Rectangle {
@@ -160,15 +201,90 @@ Popup {
         }
     }
 
+    // A wheel to the keyboard and the reader: a spin button with its value,
+    // turned by Up and Down (Page Up and Down by five, Home and End to the
+    // ends) and the mouse wheel; Tab and Shift+Tab go between the wheels and
+    // out of the call-out, Escape and Return close it. The Tumbler keeps its
+    // own accessible role, so the spin button is an item over it.
+    component Wheel: Tumbler {
+        id: wheel
+        property alias value: spin.value
+        property alias minimumValue: spin.minimumValue
+        property alias maximumValue: spin.maximumValue
+        property alias valueText: spin.valueText
+        property alias name: spin.name
+        property alias keyFocus: spin.focus
+        property alias spin: spin
+        property Item tabNext: null
+        property Item tabPrevious: null
+        focusPolicy: Qt.NoFocus
+
+        WheelHandler {
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            onWheel: (event) => {
+                const rows = Math.round(event.angleDelta.y / 120)
+                if (rows !== 0)
+                    callout.step(wheel, rows > 0 ? -1 : 1)
+            }
+        }
+        Item {
+            id: spin
+            objectName: wheel.objectName + "Spin"
+            property string name
+            property int value: wheel.currentIndex + 1
+            property int minimumValue: 1
+            property int maximumValue: wheel.count
+            readonly property int stepSize: 1
+            property string valueText: String(value)
+            anchors.fill: parent
+            activeFocusOnTab: true
+            Accessible.role: Accessible.SpinBox
+            Accessible.name: name
+            Accessible.description: valueText
+            Accessible.focusable: true
+            Accessible.onIncreaseAction: callout.step(wheel, 1)
+            Accessible.onDecreaseAction: callout.step(wheel, -1)
+            Keys.onUpPressed: callout.step(wheel, 1)
+            Keys.onDownPressed: callout.step(wheel, -1)
+            Keys.onPressed: (event) => {
+                switch (event.key) {
+                case Qt.Key_PageUp: callout.step(wheel, 5); break
+                case Qt.Key_PageDown: callout.step(wheel, -5); break
+                case Qt.Key_Home: callout.step(wheel, -wheel.currentIndex); break
+                case Qt.Key_End: callout.step(wheel, wheel.count - 1 - wheel.currentIndex); break
+                case Qt.Key_Escape:
+                case Qt.Key_Back:
+                case Qt.Key_Return:
+                case Qt.Key_Enter: callout.leave(0); break
+                case Qt.Key_Tab:
+                case Qt.Key_Backtab: {
+                    const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier)
+                    const target = forward ? wheel.tabNext : wheel.tabPrevious
+                    if (target)
+                        target.spin.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+                    else
+                        callout.leave(forward ? 1 : -1)
+                    break
+                }
+                default: event.accepted = false; return
+                }
+                event.accepted = true
+            }
+            FocusRing {}
+        }
+    }
+
     contentItem: Row {
         id: ds
         objectName: "ds"
         spacing: Density.dp(4)
         Accessible.role: Accessible.Dialog
-        Accessible.name: qsTr("Date of birth")
+        Accessible.name: qsTr("Tarikh lahir")
 
-        Tumbler {
+        Wheel {
             id: day
+            keyFocus: true
+            tabNext: month
             // The row the user settled on: kept when the wheel gets fewer or
             // more rows (a shorter month, the months so far of this year).
             property int kept: 0
@@ -181,11 +297,14 @@ Popup {
             delegate: wheelRow
             function labelFor(index, value) { return String(index + 1) }
             onMovingChanged: if (!moving) { kept = currentIndex; callout.choose() }
-            Accessible.name: qsTr("Day")
+            name: qsTr("Hari")
             Loader { anchors.fill: parent; sourceComponent: rules }
         }
-        Tumbler {
+        Wheel {
             id: month
+            tabPrevious: day
+            tabNext: year
+            valueText: callout.monthNames[currentIndex] || ""
             // The row the user settled on: kept when the wheel gets fewer or
             // more rows (a shorter month, the months so far of this year).
             property int kept: 0
@@ -198,12 +317,16 @@ Popup {
             delegate: wheelRow
             function labelFor(index, value) { return callout.monthNames[index] }
             onMovingChanged: if (!moving) { kept = currentIndex; callout.choose() }
-            Accessible.name: qsTr("Month")
+            name: qsTr("Bulan")
             Loader { anchors.fill: parent; sourceComponent: rules }
         }
-        Tumbler {
+        Wheel {
             id: year
             property int kept: 0 // as on the other wheels; its rows never change
+            tabPrevious: month
+            value: callout.firstYear + currentIndex
+            minimumValue: callout.firstYear
+            maximumValue: callout.lastYear
             objectName: "dsYear"
             width: Density.dp(76)
             height: Density.dp(170)
@@ -212,7 +335,7 @@ Popup {
             delegate: wheelRow
             function labelFor(index, value) { return String(callout.firstYear + index) }
             onMovingChanged: if (!moving) callout.choose()
-            Accessible.name: qsTr("Year")
+            name: qsTr("Tahun")
             Loader { anchors.fill: parent; sourceComponent: rules }
         }
     }

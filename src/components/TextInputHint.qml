@@ -15,8 +15,12 @@ T.TextField {
     text: input ? input.text : ""
     enabled: input ? input.enabled : true
     readOnly: input ? !input.editable : false
-    echoMode: input && input.password && !showingHint ? TextInput.Password : TextInput.Normal
-    color: showingHint ? "#8C7B6B" : "#3B2314"
+    // A password field masks at all times, so a reader never speaks what
+    // is typed there; its hint is drawn over the masked text instead.
+    readonly property bool password: input ? input.password : false
+    echoMode: password ? TextInput.Password : TextInput.Normal
+    color: showingHint ? (password ? "transparent" : hintTextColor) : "#3B2314"
+    readonly property color hintTextColor: "#6E5E50"
     font.italic: showingHint
     font.pixelSize: Density.dp(16)
     selectionColor: "#F4B63F"
@@ -32,7 +36,27 @@ T.TextField {
     // A screen reader speaks the field's hint as its name.
     Accessible.role: Accessible.EditableText
     Accessible.name: input ? input.hint : ""
-    Accessible.passwordEdit: input ? input.password : false
+    Accessible.passwordEdit: password
+    // Qt 6.4 gives no name to a field that masks its text (the name must
+    // not leak it), so a password field says what it is for in its
+    // description; the reader speaks that with the role.
+    Accessible.description: password ? Accessible.name || (input ? input.hint : "") : placeholderText
+
+    Text {
+        objectName: "passwordHint"
+        visible: field.password && field.showingHint
+        anchors.fill: parent
+        leftPadding: field.leftPadding
+        rightPadding: field.rightPadding
+        verticalAlignment: Text.AlignVCenter
+        text: field.input ? field.input.hint : ""
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font: field.font
+        color: field.hintTextColor
+        Accessible.ignored: true
+    }
+    FocusRing {}
 
     Text {
         id: placeholder

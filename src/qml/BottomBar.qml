@@ -13,7 +13,7 @@ BottomBarHomeScreen {
     height: Math.max(Density.dp(52), Math.min(Density.dp(76), (parent ? parent.height : 0) / 10))
 
     Accessible.role: Accessible.ToolBar
-    Accessible.name: qsTr("Sections")
+    Accessible.name: qsTr("Bahagian")
 
     RowLayout {
         anchors.fill: parent
@@ -21,10 +21,10 @@ BottomBarHomeScreen {
         spacing: 0
         Repeater {
             model: [
-                { name: "home", label: qsTr("Home"), plain: "Home_simple_60", hover: "Home_hover_60" },
-                { name: "categories", label: qsTr("Categories"), plain: "Categories", hover: "Categories_hover" },
+                { name: "home", label: qsTr("Laman Utama"), plain: "Home_simple_60", hover: "Home_hover_60" },
+                { name: "categories", label: qsTr("Kategori Resepi"), plain: "Categories", hover: "Categories_hover" },
                 { name: "glossary", label: qsTr("Glossary"), plain: "Glossary_60", hover: "Glossary_hover_60" },
-                { name: "faq", label: qsTr("FAQ"), plain: "FAQ_60", hover: "FAQ_hover_60" }
+                { name: "faq", label: qsTr("Soalan Lazim"), plain: "FAQ_60", hover: "FAQ_hover_60" }
             ]
             delegate: T.AbstractButton {
                 id: button
@@ -39,6 +39,10 @@ BottomBarHomeScreen {
                 Accessible.name: modelData.label
                 Accessible.selectable: true
                 Accessible.selected: current
+                Accessible.onPressAction: clicked()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                FocusRing {}
 
                 contentItem: Item {
                     Image {

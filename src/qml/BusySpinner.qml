@@ -16,7 +16,7 @@ Item {
     z: 1000
 
     Accessible.role: Accessible.Animation
-    Accessible.name: qsTr("Loading")
+    Accessible.name: qsTr("Sedang dimuatkan")
 
     Item {
         id: wheel

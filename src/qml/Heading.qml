@@ -43,5 +43,22 @@ ViewTopBarSkin {
         clip: true
         Accessible.role: Accessible.Heading
         Accessible.name: text
+        // Takes the focus when the screen comes on top, so a reader says
+        // where the user is; not a Tab stop of its own.
+        Accessible.focusable: true
+        FocusRing {}
+    }
+    // The screen's frame sends Escape and the back key to the back button and
+    // the focus to the title.
+    Component.onCompleted: {
+        for (let p = heading.parent; p; p = p.parent) {
+            if (p.isViewFrame) {
+                if (!p.titleItem)
+                    p.titleItem = title
+                if (!p.backButton)
+                    p.backButton = back
+                break
+            }
+        }
     }
 }

@@ -63,4 +63,79 @@ Item {
             visible: root.view ? root.view.busyVisible : false
         }
     }
+
+    // Keyboard: the focus goes to `titleItem` when the screen comes on top;
+    // Escape and the platform's back key press `backButton` (a Heading sets
+    // both). Arrow and page keys nobody took scroll the screen.
+    readonly property bool isViewFrame: true
+    property Item titleItem: null
+    property Item backButton: null
+    function enterScreen() {
+        let target = titleItem && titleItem.visible ? titleItem : null
+        if (!target) {
+            // No title: the screen's first control.
+            const next = root.nextItemInFocusChain(true)
+            for (let p = next; p && !target; p = p.parent) {
+                if (p === root)
+                    target = next
+            }
+        }
+        (target || root).forceActiveFocus(Qt.OtherFocusReason)
+    }
+    function goBack() {
+        if (!backButton || !backButton.visible || !backButton.enabled)
+            return false
+        backButton.activate()
+        return true
+    }
+    // The focus moves into the screen that comes on top (its title, so a
+    // reader says where the user is), unless a pop-up holds it; once the
+    // change has settled, so no later step of it moves the focus again. A
+    // closed pop-up, or a slide that kept the keys away, gives it back where
+    // it was on the screen.
+    readonly property bool onTop: view !== null && ViewStack.activeView === view
+    onOnTopChanged: if (onTop) arriveLater.restart()
+    Component.onCompleted: if (onTop) arriveLater.restart()
+    function arrive() {
+        if (onTop && ViewStack.popups.count === 0)
+            enterScreen()
+    }
+    property Item lastFocus: null
+    readonly property Item windowFocus: Window.activeFocusItem
+    function holds(item) {
+        for (let p = item; p; p = p.parent) {
+            if (p === root)
+                return true
+        }
+        return false
+    }
+    onWindowFocusChanged: if (holds(windowFocus)) lastFocus = windowFocus
+    function restoreFocus() {
+        if (!onTop || ViewStack.popups.count > 0 || holds(Window.activeFocusItem))
+            return
+        if (lastFocus && lastFocus.visible && lastFocus.enabled)
+            lastFocus.forceActiveFocus(Qt.OtherFocusReason)
+        else
+            enterScreen()
+    }
+    // Timers, not Qt.callLater: they end with the screen if it goes first.
+    Timer { id: arriveLater; interval: 0; onTriggered: root.arrive() }
+    Timer { id: restoreLater; interval: 0; onTriggered: root.restoreFocus() }
+    Connections {
+        target: ViewStack.popups
+        function onCountChanged() { restoreLater.restart() }
+    }
+    Connections {
+        target: ViewStack
+        function onTransitionRunningChanged() {
+            if (!ViewStack.transitionRunning)
+                restoreLater.restart()
+        }
+    }
+    Keys.onEscapePressed: (event) => { event.accepted = goBack() }
+    Keys.onBackPressed: (event) => { event.accepted = goBack() }
+    Keys.onPressed: (event) => {
+        if (!(event.modifiers & (Qt.ControlModifier | Qt.AltModifier)))
+            event.accepted = KeyboardFocus.scroll(root, event.key)
+    }
 }

@@ -33,6 +33,15 @@ T.Button {
 
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
+    // Return acts like Space, and the reader's press action like a tap.
+    function activate() {
+        if (enabled && visible)
+            clicked()
+    }
+    Accessible.onPressAction: activate()
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
+    FocusRing {}
 
     state: !enabled ? "disabled" : down ? "down" : hovered ? "over" : "up"
     states: [

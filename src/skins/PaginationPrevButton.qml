@@ -8,5 +8,5 @@ ButtonSkin {
     pictureSize: Density.dp(20)
     leftPadding: Density.dp(10)
     rightPadding: Density.dp(10)
-    accessibleName: text !== "" ? text : qsTr("Previous page")
+    accessibleName: text !== "" ? text : qsTr("Halaman sebelum")
 }

@@ -41,5 +41,7 @@ ViewFrame {
         }
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Kategori Resepi")
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
     }
 }

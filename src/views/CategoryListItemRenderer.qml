@@ -62,7 +62,6 @@ Item {
             font.bold: true
             color: "#3B1F12"
             elide: Text.ElideRight
-            Accessible.role: Accessible.Button
             Accessible.name: text
         }
         Text {
@@ -88,5 +87,18 @@ Item {
     TapHandler {
         id: tap
         onTapped: logic.clickHandler()
+    }
+    // The list is the Tab stop; its current row holds the focus.
+    KeyAction {
+        objectName: "rowKey"
+        anchors.leftMargin: Density.dp(8)
+        anchors.rightMargin: Density.dp(8)
+        role: Accessible.ListItem
+        name: logic.categoryName
+        visible: logic.shown
+        tabStop: false
+        focus: row.ListView.isCurrentItem || row.GridView.isCurrentItem
+        tabScope: row.ListView.view || row.GridView.view
+        onActivated: logic.clickHandler()
     }
 }

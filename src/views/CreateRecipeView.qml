@@ -53,6 +53,7 @@ ViewFrame {
                 objectName: "descriptionTA"
                 textFormat: TextEdit.PlainText
                 Accessible.name: qsTr("Keterangan")
+                FocusRing {}
                 width: parent.width
                 height: Math.max(Density.dp(96), implicitHeight)
                 wrapMode: TextEdit.Wrap
@@ -141,7 +142,7 @@ ViewFrame {
 
             ProgressBar {
                 objectName: "uploadProgressBar"
-                Accessible.name: qsTr("Upload progress")
+                Accessible.name: qsTr("Kemajuan muat naik")
                 width: parent.width
                 visible: screen.view.uploading
                 from: 0
@@ -152,6 +153,7 @@ ViewFrame {
             Text {
                 objectName: "faultLabel"
                 Accessible.name: text
+                Announcement {}
                 width: parent.width
                 visible: text !== ""
                 text: screen.view.faultLabel
@@ -173,6 +175,7 @@ ViewFrame {
                 Text {
                     objectName: "statusText"
                     Accessible.name: text
+                    Announcement {}
                     width: parent.width - createButton.width - parent.spacing
                     anchors.verticalCenter: parent.verticalCenter
                     text: screen.view.statusText

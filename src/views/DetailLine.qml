@@ -12,6 +12,7 @@ Text {
     lineHeight: 1.15
     color: "#3B2314"
     Accessible.name: text
+    TabStop { name: parent.text }
 
     Rectangle {
         width: Density.dp(4)

@@ -34,6 +34,7 @@ ViewFrame {
             Text {
                 objectName: "noticeLabel"
                 Accessible.name: text
+                Announcement {}
                 width: parent.width
                 visible: text !== ""
                 text: screen.view.notice
@@ -61,6 +62,7 @@ ViewFrame {
                 objectName: "descriptionTA"
                 textFormat: TextEdit.PlainText
                 Accessible.name: qsTr("Keterangan")
+                FocusRing {}
                 width: parent.width
                 height: Math.max(Density.dp(120), implicitHeight)
                 wrapMode: TextEdit.Wrap
@@ -75,6 +77,7 @@ ViewFrame {
             Text {
                 objectName: "faultLabel"
                 Accessible.name: text
+                Announcement {}
                 width: parent.width
                 visible: text !== ""
                 text: screen.view.faultLabel

@@ -76,6 +76,7 @@ ViewFrame {
                 text: screen.view ? screen.view.messageTa.text : ""
                 onTextChanged: if (screen.view && screen.view.messageTa.text !== text) screen.view.messageTa.text = text
                 Accessible.name: qsTr("Mesej")
+                FocusRing {}
                 background: Rectangle {
                     color: "white"
                     border.color: message.activeFocus ? "#C0392B" : "#D9C7B0"

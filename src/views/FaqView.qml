@@ -72,7 +72,13 @@ ViewFrame {
                         font.pixelSize: Density.dp(15)
                         font.bold: true
                         color: "#8B1A1A"
+                        Accessible.role: Accessible.Heading
                         Accessible.name: text
+                        TabStop {
+                            role: Accessible.Heading
+                            name: parent.text
+                            description: modelData.a
+                        }
                     }
                     Text {
                         objectName: "faqAnswer" + index
@@ -93,6 +99,8 @@ ViewFrame {
                 font.pixelSize: Density.dp(15)
                 font.bold: true
                 color: "#8B1A1A"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
             LinkText {
                 objectName: "supportLink"

@@ -67,6 +67,7 @@ ViewFrame {
                 font.pixelSize: Density.dp(22)
                 font.bold: true
                 wrapMode: Text.Wrap
+                TabStop { name: parent.text; role: Accessible.Heading }
             }
 
             Row {
@@ -83,6 +84,7 @@ ViewFrame {
                     font.bold: true
                     elide: Text.ElideRight
                     width: Math.min(implicitWidth, parent.width - dateLabel.width - parent.spacing)
+                    TabStop { name: parent.text }
                 }
                 Text {
                     id: dateLabel
@@ -90,8 +92,9 @@ ViewFrame {
                     textFormat: Text.PlainText
                     Accessible.name: text
                     text: screen.view ? screen.view.dateLabel : ""
-                    color: "#9A7F6A"
+                    color: "#725A48"
                     font.pixelSize: Density.dp(14)
+                    TabStop { name: parent.text }
                 }
             }
 
@@ -116,6 +119,7 @@ ViewFrame {
                     font.pixelSize: Density.dp(15)
                     lineHeight: 1.25
                     wrapMode: Text.Wrap
+                    TabStop { name: parent.text }
                 }
             }
         }

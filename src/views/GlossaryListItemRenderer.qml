@@ -11,8 +11,6 @@ Item {
     signal tapped(int index)
 
     implicitHeight: Density.dp(72)
-    Accessible.role: Accessible.ListItem
-    Accessible.name: logic.lbGlossaryName
 
     GlossaryListItemRendererLogic {
         id: logic
@@ -104,8 +102,8 @@ Item {
                 visible: logic.controlsVisible && text !== ""
                 width: parent.width
                 text: logic.lbGlossaryAuthor
-                color: "#9A7F6A"
-                font.pixelSize: Density.dp(11)
+                color: "#725A48"
+                font.pixelSize: Density.dp(12)
                 font.italic: true
                 elide: Text.ElideRight
             }
@@ -115,5 +113,20 @@ Item {
     HoverHandler { id: hover }
     TapHandler {
         onTapped: row.tapped(row.index)
+    }
+    // The list is the Tab stop; its current row holds the focus.
+    KeyAction {
+        objectName: "rowKey"
+        anchors.margins: Density.dp(4)
+        anchors.leftMargin: Density.dp(8)
+        anchors.rightMargin: Density.dp(8)
+        role: Accessible.ListItem
+        name: logic.lbGlossaryName
+        description: logic.lbGlossaryDiscrip + (logic.lbGlossaryAuthor !== "" ? qsTr(" (oleh %1)").arg(logic.lbGlossaryAuthor) : "")
+        visible: logic.controlsVisible
+        tabStop: false
+        focus: row.ListView.isCurrentItem || row.GridView.isCurrentItem
+        tabScope: row.ListView.view || row.GridView.view
+        onActivated: row.tapped(row.index)
     }
 }

@@ -47,12 +47,20 @@ Item {
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: Density.dp(15)
             font.bold: logic.selected
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Page %1").arg(text)
-            Accessible.onPressAction: logic.pagesLabel_clickHandler()
+            Accessible.name: qsTr("Halaman %1").arg(text)
 
             TapHandler {
                 onTapped: logic.pagesLabel_clickHandler()
+            }
+            // The strip is the Tab stop; its current cell holds the focus.
+            KeyAction {
+                objectName: "cellKey"
+                name: qsTr("Halaman %1").arg(pagesLabel.text)
+                description: logic.selected ? qsTr("halaman semasa") : ""
+                tabStop: false
+                focus: cell.ListView.isCurrentItem
+                tabScope: cell.ListView.view
+                onActivated: logic.pagesLabel_clickHandler()
             }
         }
     }

@@ -32,7 +32,9 @@ ViewFrame {
             readonly property int columns: Density.columns(width / Density.scale, 360)
             readonly property real gap: columns > 1 ? Density.dp(8) : 0
             Accessible.role: Accessible.List
-            Accessible.name: qsTr("Glossary terms")
+            Accessible.name: qsTr("Senarai Glossary")
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
             anchors.fill: parent
             anchors.topMargin: Density.dp(4)
             anchors.leftMargin: gap
@@ -100,7 +102,14 @@ ViewFrame {
                 id: list1
                 objectName: "list1"
                 Accessible.role: Accessible.PageTabList
-                Accessible.name: qsTr("Pages")
+                Accessible.name: qsTr("Halaman")
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
+                onActiveFocusChanged: {
+                    const at = KuveroModelLocator.glossaryPageNumber - 1
+                    if (activeFocus && at >= 0 && at < count)
+                        currentIndex = at
+                }
                 visible: count > 0
                 orientation: ListView.Horizontal
                 Layout.preferredHeight: Density.dp(44)
@@ -133,14 +142,14 @@ ViewFrame {
                 PaginationFirstButtonSkin {
                     id: first
                     objectName: "first"
-                    Accessible.name: qsTr("First page")
+                    Accessible.name: qsTr("Halaman pertama")
                     enabled: screen.view ? screen.view.canPageBack : false
                     onClicked: screen.view.first_clickHandler()
                 }
                 PaginationPrevButton {
                     id: bck
                     objectName: "bck"
-                    Accessible.name: qsTr("Previous page")
+                    Accessible.name: qsTr("Halaman sebelum")
                     enabled: screen.view ? screen.view.canPageBack : false
                     onClicked: screen.view.bk_clickHandler()
                 }
@@ -148,7 +157,8 @@ ViewFrame {
                     id: pageIndexlabel
                     objectName: "pageIndexlabel"
                     textFormat: Text.PlainText
-                    Accessible.name: qsTr("Page %1").arg(text)
+                    Accessible.name: qsTr("Halaman %1").arg(text)
+                    TabStop { name: parent.Accessible.name; visible: parent.text !== "" }
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.max(implicitWidth, Density.dp(64))
                     horizontalAlignment: Text.AlignHCenter
@@ -160,14 +170,14 @@ ViewFrame {
                 PaginationNextButton {
                     id: nxt
                     objectName: "nxt"
-                    Accessible.name: qsTr("Next page")
+                    Accessible.name: qsTr("Halaman seterusnya")
                     enabled: screen.view ? screen.view.canPageForward : false
                     onClicked: screen.view.nxt_clickHandler()
                 }
                 PaginationLastButton {
                     id: last
                     objectName: "last"
-                    Accessible.name: qsTr("Last page")
+                    Accessible.name: qsTr("Halaman terakhir")
                     enabled: screen.view ? screen.view.canPageForward : false
                     onClicked: screen.view.last_clickHandler()
                 }

@@ -103,8 +103,19 @@ Item {
                     font.bold: true
                     font.underline: true
                     color: "#C0392B"
-                    Accessible.role: Accessible.Link
                     Accessible.name: text
+                    KeyAction {
+                        id: authorKey
+                        objectName: "authorKey"
+                        anchors.margins: -Density.dp(2)
+                        role: Accessible.Link
+                        name: lbKuveroAuthor.text
+                        description: qsTr("Semua kuvero daripada ahli ini")
+                        tabStop: false
+                        tabPrevious: rowKey
+                        tabScope: row.ListView.view || row.GridView.view
+                        onActivated: row.open(true)
+                    }
                 }
             }
         }
@@ -130,5 +141,32 @@ Item {
             if (screen)
                 screen.list_clickHandler(index)
         }
+    }
+    // Return on the row or on its author link: the same two steps as a tap.
+    function open(author) {
+        const list = row.ListView.view || row.GridView.view
+        const screen = list ? list.view : null
+        const index = row.index
+        if (author)
+            logic.lbKuveroAuthor_clickHandler()
+        if (screen)
+            screen.list_clickHandler(index)
+    }
+    // The list is the Tab stop; its current row holds the focus. Tab goes on
+    // to the row's author link, then out of the list.
+    KeyAction {
+        id: rowKey
+        objectName: "rowKey"
+        anchors.leftMargin: Density.dp(8)
+        anchors.rightMargin: Density.dp(8)
+        role: Accessible.ListItem
+        name: logic.lbKuveroName
+        description: (logic.lbKuveroAuthor !== "" ? qsTr("oleh %1. ").arg(logic.lbKuveroAuthor) : "") + logic.lbKuveroDiscrip
+        visible: logic.shown
+        tabStop: false
+        focus: row.ListView.isCurrentItem || row.GridView.isCurrentItem
+        tabNext: authorKey
+        tabScope: row.ListView.view || row.GridView.view
+        onActivated: row.open(false)
     }
 }

@@ -27,25 +27,61 @@ Item {
         color: "#FFFDF8"
     }
 
+    // A tap on the row, Return, Space or the reader's press action.
+    function select() {
+        content.forceActiveFocus()
+        if (row.logic) row.logic.content_clickHandler()
+        row.tapped()
+    }
+    // A tap on the cross, Delete on the row, or the cross's own keys.
+    function deleteLine() {
+        content.forceActiveFocus()
+        if (row.logic) {
+            row.logic.crossImage_clickHandler()
+            row.logic.content_clickHandler()
+        }
+        row.tapped()
+    }
+
     Item {
         id: content
         objectName: "content"
         Accessible.role: Accessible.ListItem
         Accessible.name: row.logic ? (row.status !== "" ? row.logic.labelText + ". " + row.status : row.logic.labelText) : ""
         anchors.fill: parent
-        activeFocusOnTab: true
+        // In a list the list is the Tab stop and its current row holds the
+        // focus; Tab goes on to the row's cross, then out of the list.
+        activeFocusOnTab: !row.ListView.view
+        focus: row.ListView.isCurrentItem
+        Accessible.focusable: true
+        Accessible.onPressAction: row.select()
+        Keys.onReturnPressed: row.select()
+        Keys.onEnterPressed: row.select()
+        Keys.onSpacePressed: row.select()
+        Keys.onDeletePressed: if (row.showCross) row.deleteLine()
+        Keys.onTabPressed: (event) => {
+            if (row.showCross && !(event.modifiers & Qt.ShiftModifier))
+                crossKey.forceActiveFocus(Qt.TabFocusReason)
+            else if (row.ListView.view)
+                KeyboardFocus.leave(row.ListView.view, !(event.modifiers & Qt.ShiftModifier))
+            else
+                event.accepted = false
+        }
+        Keys.onBacktabPressed: (event) => {
+            if (row.ListView.view)
+                KeyboardFocus.leave(row.ListView.view, false)
+            else
+                event.accepted = false
+        }
         onActiveFocusChanged: if (!activeFocus && row.logic) row.logic.content_focusOutHandler()
+        FocusRing {}
 
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true
             onEntered: if (row.logic) row.logic.setHovered(true)
             onExited: if (row.logic) row.logic.setHovered(false)
-            onClicked: {
-                content.forceActiveFocus()
-                if (row.logic) row.logic.content_clickHandler()
-                row.tapped()
-            }
+            onClicked: row.select()
         }
 
         Rectangle {
@@ -106,19 +142,20 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 source: "qrc:/qt/qml/MyKuvero/assets/cross.svg"
                 sourceSize: Qt.size(Density.dp(22), Density.dp(22))
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Padam")
+                Accessible.ignored: true
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -Density.dp(6)
-                    onClicked: {
-                        content.forceActiveFocus()
-                        if (row.logic) {
-                            row.logic.crossImage_clickHandler()
-                            row.logic.content_clickHandler()
-                        }
-                        row.tapped()
-                    }
+                    onClicked: row.deleteLine()
+                }
+                KeyAction {
+                    id: crossKey
+                    objectName: "crossKey"
+                    name: qsTr("Padam: %1").arg(row.logic ? row.logic.labelText : "")
+                    tabStop: !row.ListView.view
+                    tabPrevious: content
+                    tabScope: row.ListView.view
+                    onActivated: row.deleteLine()
                 }
             }
         }

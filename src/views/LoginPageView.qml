@@ -50,6 +50,7 @@ ViewFrame {
             Text {
                 objectName: "faultLabel"
                 Accessible.name: text
+                Announcement {}
                 text: screen.view.faultLabel
                 textFormat: Text.PlainText
                 visible: text !== ""
@@ -85,10 +86,14 @@ ViewFrame {
             AbstractButton {
                 id: social
                 objectName: "facebookLoginButton"
-                Accessible.name: qsTr("Sign in with Facebook")
+                Accessible.name: qsTr("Masuk dengan Facebook")
                 width: parent.width
                 height: Density.dp(44)
                 onClicked: screen.view.facebookLoginButton_clickHandler()
+                Accessible.onPressAction: clicked()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                FocusRing {}
                 background: Rectangle {
                     radius: Density.dp(6)
                     color: social.down ? "#2D4373" : "#3B5998"

@@ -23,6 +23,7 @@ ViewFrame {
         Text {
             objectName: "userLoginLabel"
             Accessible.name: text
+            TabStop { name: parent.text }
             text: screen.view.userLoginLabel
             textFormat: Text.PlainText
             width: parent.width

@@ -5,6 +5,7 @@ import MyKuvero
 ViewFrame {
     id: screen
     objectName: "NewHomeView"
+    titleItem: homeTitle
 
     Connections {
         target: screen.view
@@ -22,6 +23,8 @@ ViewFrame {
         height: Density.dp(56)
 
         Text {
+            id: homeTitle
+            objectName: "homeTitle"
             anchors.left: parent.left
             anchors.leftMargin: Density.dp(14)
             anchors.verticalCenter: parent.verticalCenter
@@ -29,6 +32,10 @@ ViewFrame {
             color: "white"
             font.pixelSize: Density.dp(19)
             font.bold: true
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+            Accessible.focusable: true
+            FocusRing {}
         }
         LoginPageButtonSkin {
             id: btLogin

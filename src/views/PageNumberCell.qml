@@ -33,10 +33,19 @@ Item {
         font.pixelSize: Density.dp(15)
         font.bold: cell.current
         color: cell.current ? "white" : "#8B1A1A"
-        Accessible.role: Accessible.Button
         Accessible.name: qsTr("Halaman %1").arg(text)
         TapHandler {
             onTapped: if (cell.logic) cell.logic.pagesLabel_clickHandler()
+        }
+        // The strip is the Tab stop; its current cell holds the focus.
+        KeyAction {
+            objectName: "cellKey"
+            name: qsTr("Halaman %1").arg(label.text)
+            description: cell.current ? qsTr("halaman semasa") : ""
+            tabStop: false
+            focus: cell.ListView.isCurrentItem
+            tabScope: cell.ListView.view
+            onActivated: if (cell.logic) cell.logic.pagesLabel_clickHandler()
         }
     }
 }

@@ -15,6 +15,12 @@ ListView {
     cacheBuffer: Density.dp(240)
     boundsBehavior: Flickable.StopAtBounds
     Accessible.name: qsTr("Halaman")
+    Accessible.role: Accessible.List
+    // One Tab stop, entered at the page on show: Left and Right move along
+    // the cells, Return opens one.
+    activeFocusOnTab: true
+    keyNavigationEnabled: true
+    onActiveFocusChanged: if (activeFocus && currentPage >= 1 && currentPage <= count) currentIndex = currentPage - 1
 
     function keepCurrentInView() {
         if (currentPage >= 1 && currentPage <= count)

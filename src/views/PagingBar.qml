@@ -62,6 +62,7 @@ ButtonGroupSkin {
                 font.bold: true
                 color: "#5A1010"
                 Accessible.name: qsTr("Halaman %1").arg(text)
+                TabStop { name: parent.Accessible.name; visible: parent.text !== "" }
             }
             PaginationNextButton {
                 objectName: "nxt"

@@ -75,6 +75,7 @@ ViewFrame {
                     font.bold: true
                     color: "#8B1A1A"
                     Accessible.name: text
+                    TabStop { name: parent.text; role: Accessible.Heading }
                 }
 
                 Flow {
@@ -86,6 +87,10 @@ ViewFrame {
                         width: Density.dp(36)
                         height: Density.dp(36)
                         Accessible.name: qsTr("Kongsi di Facebook")
+                        Accessible.onPressAction: clicked()
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
+                        FocusRing {}
                         contentItem: Image {
                             source: "qrc:/qt/qml/MyKuvero/assets/fShare.svg"
                             sourceSize: Qt.size(width, height)
@@ -127,6 +132,7 @@ ViewFrame {
                     font.pixelSize: Density.dp(14)
                     color: "#7A5C45"
                     Accessible.name: text
+                    TabStop { name: parent.text }
                 }
 
                 Text {
@@ -139,6 +145,7 @@ ViewFrame {
                     font.pixelSize: Density.dp(13)
                     color: "#3B2314"
                     Accessible.name: text
+                    TabStop { name: parent.text }
                 }
                 Text {
                     objectName: "lbKuveroDescription"
@@ -151,6 +158,7 @@ ViewFrame {
                     font.italic: true
                     color: "#3B2314"
                     Accessible.name: text
+                    TabStop { name: parent.text }
                 }
                 Text {
                     objectName: "lbKuveroAuthor"
@@ -161,6 +169,7 @@ ViewFrame {
                     font.pixelSize: Density.dp(13)
                     color: "#3B2314"
                     Accessible.name: text
+                    TabStop { name: parent.text }
                 }
                 Text {
                     objectName: "lbKuveroDate"
@@ -171,10 +180,14 @@ ViewFrame {
                     font.pixelSize: Density.dp(12)
                     color: "#7A5C45"
                     Accessible.name: text
+                    TabStop { name: parent.text }
                 }
 
                 Text {
                     text: qsTr("Bahan-bahan")
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                    TabStop { name: parent.text; role: Accessible.Heading }
                     font.pixelSize: Density.dp(16)
                     font.bold: true
                     color: "#8B1A1A"
@@ -197,6 +210,9 @@ ViewFrame {
 
                 Text {
                     text: qsTr("Cara Penyediaan")
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                    TabStop { name: parent.text; role: Accessible.Heading }
                     font.pixelSize: Density.dp(16)
                     font.bold: true
                     color: "#8B1A1A"

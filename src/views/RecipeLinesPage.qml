@@ -30,6 +30,7 @@ ViewFrame {
         Text {
             objectName: "recipeNameLabel"
             Accessible.name: text
+            TabStop { name: parent.text }
             width: parent.width
             visible: text !== ""
             text: page.view ? page.view.recipeName : ""
@@ -42,6 +43,7 @@ ViewFrame {
         Text {
             objectName: "noticeLabel"
             Accessible.name: text
+            Announcement {}
             width: parent.width
             visible: text !== ""
             text: page.view ? page.view.notice : ""
@@ -53,6 +55,7 @@ ViewFrame {
         Text {
             objectName: "faultLabel"
             Accessible.name: text
+            Announcement {}
             width: parent.width
             visible: text !== ""
             text: page.view ? page.view.faultLabel : ""
@@ -153,6 +156,9 @@ ViewFrame {
                 id: lines
                 objectName: section.listName
                 Accessible.name: section.label
+                Accessible.role: Accessible.List
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
                 anchors.fill: parent
                 anchors.margins: Density.dp(2)
                 clip: true

@@ -24,6 +24,9 @@ GridView {
     ScrollHint { flickable: list }
     Accessible.role: Accessible.List
     Accessible.name: qsTr("Senarai Kuvero")
+    // One Tab stop: the arrow keys move along the rows, Return opens one.
+    activeFocusOnTab: true
+    keyNavigationEnabled: true
 
     // A covered screen may hand the list no rows until it is on top again;
     // back with the same list, it shows the rows where the user left them.
@@ -76,10 +79,12 @@ GridView {
             wrapMode: Text.WordWrap
             visible: list.count === 0 && !(list.view && list.view.busyVisible) && !(list.model && list.model.awaiting)
             text: list.emptyText
-            color: "#8A7363"
+            color: "#75604F"
             font.pixelSize: Density.dp(15)
         }
+        // A tap below the rows, not a control of its own.
         TapHandler {
+            objectName: "blankTap"
             onTapped: if (list.view) list.view.list_clickHandler(-1)
         }
     }

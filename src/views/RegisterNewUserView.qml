@@ -79,15 +79,16 @@ ViewFrame {
                     id: dob
                     objectName: "calloutTI"
                     input: screen.view.calloutTI
-                    Accessible.name: qsTr("Date of birth")
+                    Accessible.name: qsTr("Tarikh lahir")
                     readOnly: true
                     placeholderText: qsTr("Pilih tarikh")
                     width: parent.width
                     font.pixelSize: Density.dp(16)
-                    onActiveFocusChanged: if (activeFocus) screen.view.calloutTI_focusInHandler()
+                    onActiveFocusChanged: if (activeFocus && !dobCallout.keepClosed) screen.view.calloutTI_focusInHandler()
                     TapHandler { onTapped: screen.view.calloutTI_focusInHandler() }
 
                     BirthdayCallout {
+                        id: dobCallout
                         objectName: "callout"
                         logic: screen.view.callout
                         onChosen: (year, month, day) => screen.view.chooseDate(year, month, day)
@@ -97,6 +98,7 @@ ViewFrame {
             Text {
                 objectName: "faultLabel"
                 Accessible.name: text
+                Announcement {}
                 text: screen.view.faultLabel
                 textFormat: Text.PlainText
                 visible: text !== ""

@@ -30,6 +30,7 @@ ViewFrame {
         font.bold: true
         color: "#5A1010"
         Accessible.name: text
+        TabStop { name: parent.text }
     }
     // Swipes over the recipes turn the page; the page strip keeps its own
     // horizontal scrolling.

@@ -61,7 +61,9 @@ private slots:
         auto *page = ui.push<LoginPageView>(QStringLiteral("LoginPageView"));
         ui.render();
         QCOMPARE(ui.textOf("userNameTextInput"), QStringLiteral("Username"));
-        QCOMPARE(ui.find("passwordTextInput")->property("displayText").toString(), QStringLiteral("Password"));
+        // The password field masks at all times; its hint shows over it.
+        QCOMPARE(ui.find("passwordTextInput")->property("text").toString(), QStringLiteral("Password"));
+        QCOMPARE(ui.textOf("passwordHint"), QStringLiteral("Password"));
         QVERIFY(ui.find("loginPageBackButton"));
         QVERIFY(ui.find("facebookLoginButton"));
 

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "UiHarness.h"
+#include "app/ItemSearch.h"
 #include "components/BirthdayCallout.h"
 #include "components/TextInputHint.h"
 
@@ -199,7 +200,12 @@ private slots:
         QQuickItem *otherField = ui.find(QStringLiteral("otherTI"));
         QVERIFY(nameField && otherField);
         QCOMPARE(nameField->property("text").toString(), QStringLiteral("Username"));
-        QCOMPARE(otherField->property("echoMode").toInt(), 0); // the hint reads plainly
+        // A password field masks at all times; its hint is drawn over it.
+        QCOMPARE(otherField->property("echoMode").toInt(), 2);
+        QCOMPARE(otherField->property("text").toString(), QStringLiteral("Password"));
+        QQuickItem *hint = findVisibleItem(otherField, QStringLiteral("passwordHint"));
+        QVERIFY(hint);
+        QCOMPARE(hint->property("text").toString(), QStringLiteral("Password"));
 
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(nameField);
         QVERIFY(iface);
@@ -222,6 +228,7 @@ private slots:
         QCOMPARE(other->text(), QString());
         type(ui, "rahsia");
         QCOMPARE(otherField->property("echoMode").toInt(), 2); // typed text is hidden
+        QVERIFY(!findVisibleItem(otherField, QStringLiteral("passwordHint")));
         nameField->forceActiveFocus();
         ui.render(30);
         QCOMPARE(name->text(), QStringLiteral("ali"));

@@ -66,7 +66,7 @@ private slots:
             names.append(accessibleName(item));
         }
         QCOMPARE(shown, pictures);
-        QCOMPARE(names, (QStringList{"Home", "Categories", "Glossary", "FAQ"}));
+        QCOMPARE(names, (QStringList{"Laman Utama", "Kategori Resepi", "Glossary", "Soalan Lazim"}));
         QVERIFY2(ui.qmlWarnings().isEmpty(), qPrintable(ui.qmlWarnings().join(QLatin1Char('\n'))));
     }
 
