@@ -71,23 +71,7 @@ class BrowsingUiTest : public QObject
 
     static void servePicture(UiHarness &ui, const QByteArray &path, int shade)
     {
-        static const QColor colours[] = {"#E67E22", "#27AE60", "#C0392B", "#8E44AD", "#2980B9", "#D4AC0D"};
-        {
-            QImage image(120, 120, QImage::Format_RGB32);
-            image.fill(colours[shade % 6]);
-            QPainter painter(&image);
-            painter.setBrush(QColor(255, 255, 255, 120));
-            painter.setPen(Qt::NoPen);
-            painter.drawEllipse(20, 20, 80, 80);
-            painter.end();
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            image.save(&buffer, "PNG");
-            FakeService::Answer answer = FakeService::xml(png);
-            answer.contentType = "image/png";
-            ui.service.always(path, answer);
-        }
+        ui.service.always(path, FakeService::swatch(shade, QSize(120, 120)));
     }
 
     static void serveCategoryPictures(UiHarness &ui)

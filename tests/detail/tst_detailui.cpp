@@ -24,13 +24,7 @@ FakeService::Answer picture()
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPoint(240, 150), 110, 110);
     p.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    FakeService::Answer a = FakeService::xml(png);
-    a.contentType = "image/png";
-    return a;
+    return FakeService::png(image);
 }
 
 // The texts of a group's rows, as shown.

@@ -37,13 +37,19 @@ class ShareTest : public QObject
         return h.push<RecipeDetailView>(kind);
     }
 
+    // A member already signed in at the network, whose post and status read succeed.
+    static void signedInAndPosting(AppHarness &h)
+    {
+        h.social.session = FakeSocialClient::member(QStringLiteral("1001"), QStringLiteral("a@b.c"), QStringLiteral("Aminah"));
+        h.social.apiResults.insert(QStringLiteral("/me/feed"), {{QStringLiteral("id"), QStringLiteral("1001_5")}});
+        h.social.apiResults.insert(QStringLiteral("/me/statuses"), {{QStringLiteral("data"), QVariantList{1}}});
+    }
+
 private slots:
     void signedInMemberPostsAtOnce()
     {
         AppHarness h;
-        h.social.session = FakeSocialClient::member(QStringLiteral("1001"), QStringLiteral("a@b.c"), QStringLiteral("Aminah"));
-        h.social.apiResults.insert(QStringLiteral("/me/feed"), {{QStringLiteral("id"), QStringLiteral("1001_5")}});
-        h.social.apiResults.insert(QStringLiteral("/me/statuses"), {{QStringLiteral("data"), QVariantList{1}}});
+        signedInAndPosting(h);
         RecipeDetailView *screen = openRecipe(h);
         screen->fShare_clickHandler();
         QVERIFY(h.waitFor([&] { return !h.popupMessages().isEmpty(); }));
@@ -59,9 +65,7 @@ private slots:
     void aDoubleTapPostsOnce()
     {
         AppHarness h;
-        h.social.session = FakeSocialClient::member(QStringLiteral("1001"), QStringLiteral("a@b.c"), QStringLiteral("Aminah"));
-        h.social.apiResults.insert(QStringLiteral("/me/feed"), {{QStringLiteral("id"), QStringLiteral("1001_5")}});
-        h.social.apiResults.insert(QStringLiteral("/me/statuses"), {{QStringLiteral("data"), QVariantList{1}}});
+        signedInAndPosting(h);
         RecipeDetailView *screen = openRecipe(h);
         screen->fShare_clickHandler();
         screen->fShare_clickHandler();

@@ -1,6 +1,8 @@
 #include "FakeService.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QPainter>
 #include <QDeadlineTimer>
 #include <QTcpSocket>
 #include <QTest>
@@ -111,6 +113,29 @@ FakeService::Answer FakeService::picture(const QByteArray &bytes, const QByteArr
     answer.contentType = contentType;
     answer.headers = {{"Cache-Control", "max-age=86400"}};
     return answer;
+}
+
+FakeService::Answer FakeService::png(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return picture(bytes);
+}
+
+FakeService::Answer FakeService::swatch(int shade, const QSize &size)
+{
+    static const QColor colours[] = {"#E67E22", "#27AE60", "#C0392B", "#8E44AD", "#2980B9", "#D4AC0D"};
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colours[shade % 6]);
+    QPainter painter(&image);
+    painter.setBrush(QColor(255, 255, 255, 120));
+    painter.setPen(Qt::NoPen);
+    const int side = qMin(size.width(), size.height()) * 2 / 3;
+    painter.drawEllipse(QRect(QPoint(0, 0), QSize(side, side)).translated((size.width() - side) / 2, (size.height() - side) / 2));
+    painter.end();
+    return png(image);
 }
 
 FakeService::Answer FakeService::endless(const QByteArray &prefix)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -69,6 +70,9 @@ public:
     static Answer closeMidReply();
     // A picture answer, with the service's cache header.
     static Answer picture(const QByteArray &bytes, const QByteArray &contentType = "image/png");
+    static Answer png(const QImage &image);
+    // A PNG of one of six colours with a light disc, for screens that show pictures.
+    static Answer swatch(int shade, const QSize &size);
     static Answer endless(const QByteArray &prefix = {});
     static Answer trickle(const QByteArray &body, int intervalMs); // one byte at a time
     static Answer redirect(const QByteArray &location);
