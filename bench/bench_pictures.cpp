@@ -104,7 +104,10 @@ int main(int argc, char *argv[])
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--run"), service.baseUrl(), QString::number(kVisits)});
         // The service answers on this thread: run the event loop meanwhile.
-        QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 240000);
+        if (!QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 240000)) {
+            std::fprintf(stderr, "the visiting app did not end\n");
+            return 1;
+        }
         transfers[run] = pictureTransfers(service, &distinct);
     }
     const int total = transfers[0] + transfers[1];

@@ -34,7 +34,8 @@ class WireTest : public QObject
         });
         auto f = QObject::connect(&request, &ServiceRequest::fault, [&] { ++outcome.faults; });
         request.send(endpoint, query);
-        QTest::qWaitFor([&] { return outcome.results + outcome.faults > 0; }, timeoutMs);
+        // No verdict here: the caller checks the outcome, which tells a timeout too.
+        static_cast<void>(QTest::qWaitFor([&] { return outcome.results + outcome.faults > 0; }, timeoutMs));
         QTest::qWait(50); // room for a second callback, which must not come
         QObject::disconnect(r);
         QObject::disconnect(f);
