@@ -34,21 +34,11 @@ QByteArray formEncode(const QList<QPair<QString, QString>> &pairs)
 // or a server log might keep.
 QNetworkRequest graphRequest(const QByteArray &address, const QString &token)
 {
-    QNetworkRequest request(QUrl::fromEncoded(address, QUrl::StrictMode));
+    // Timeouts and the size cap are the network layer's, as for every call.
+    QNetworkRequest request = Network::serviceRequest(QUrl::fromEncoded(address, QUrl::StrictMode));
     request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-    request.setTransferTimeout(Network::transferTimeoutMs());
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setRawHeader("Accept", "application/json");
     return request;
-}
-
-// Drops an oversized answer instead of filling memory.
-void capSize(QNetworkReply *reply)
-{
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > Network::kMaxReplyBytes || total > Network::kMaxReplyBytes)
-            reply->abort();
-    });
 }
 
 QString idText(const QJsonValue &value)
@@ -134,7 +124,6 @@ void WebSocialClient::fetchMember(const QString &token, QObject *context, const 
 {
     const QByteArray address = MyKuveroUrlConstant::socialGraphUrl().toUtf8() + "me";
     QNetworkReply *reply = Network::manager()->get(graphRequest(address, token));
-    capSize(reply);
     QPointer<QObject> guard(context);
     connect(reply, &QNetworkReply::finished, this, [this, reply, token, guard, callback] {
         reply->deleteLater();
@@ -202,7 +191,6 @@ void WebSocialClient::api(const QString &path, QObject *context, Callback callba
     } else {
         reply = Network::manager()->get(graphRequest(pairs.isEmpty() ? base : base + '?' + formEncode(pairs), m_token));
     }
-    capSize(reply);
     QPointer<QObject> guard(context);
     const QString token = m_token;
     connect(reply, &QNetworkReply::finished, this, [this, reply, guard, callback, token] {
@@ -231,7 +219,6 @@ void WebSocialClient::logout(QObject *context, Callback callback, const QString 
     const QUrl dialog(redirect, QUrl::StrictMode);
     if (!m_token.isEmpty() && dialog.isValid() && redirect.startsWith(MyKuveroUrlConstant::socialDialogUrl())) {
         QNetworkReply *reply = Network::manager()->get(graphRequest(dialog.toEncoded(), m_token));
-        capSize(reply);
         connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     }
     m_token.clear();

@@ -151,7 +151,6 @@ void HttpFileUpload::send(const QByteArray &jpeg, const QString &fileName)
     multiPart->append(part);
 
     QNetworkRequest request(QUrl(MyKuveroUrlConstant::URL() + QStringLiteral("xml/attachment/")));
-    request.setTransferTimeout(Network::transferTimeoutMs());
     m_reply = Network::manager()->post(request, multiPart);
     multiPart->setParent(m_reply);
     connect(m_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
