@@ -6,8 +6,9 @@
 #include "app/Splash.h"
 #include "components/AlertPopUp.h"
 #include "model/KuveroModelLocator.h"
-#include "platform/ViewStack.h"
+#include "shell/ViewStack.h"
 #include "service/RecordMapping.h"
+#include "views/Screens.h"
 
 MyKuvero::MyKuvero(QObject *parent)
     : QObject(parent)
@@ -17,6 +18,7 @@ MyKuvero::MyKuvero(QObject *parent)
     , getLatestKuveroesService(new ServiceRequest(this))
     , fetchGlossaryService(new ServiceRequest(this))
 {
+    Screens::registerAll();
     ViewStack::setApplication(m_viewStack);
     connect(getAllRecipes, &ServiceRequest::result, this, &MyKuvero::getAllRecipes_resultHandler);
     connect(getAllRecipes, &ServiceRequest::fault, this, &MyKuvero::getAllRecipes_faultHandler);

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "app/Density.h"
+#include "shell/Density.h"
 #include "service/ServiceRequest.h"
 #include "vo/ObservableList.h"
 

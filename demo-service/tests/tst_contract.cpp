@@ -822,7 +822,8 @@ private slots:
         QSignalSpy failed(&upload, &FileUpload::failed);
         if (!upload.start(QUrl::fromLocalFile(writePng(scratch.path(), name, color))))
             return false;
-        QTest::qWaitFor([&] { return completed.count() + failed.count() > 0; }, 15000);
+        if (!QTest::qWaitFor([&] { return completed.count() + failed.count() > 0; }, 15000))
+            return false;
         return completed.count() == 1;
     }
 
@@ -1191,12 +1192,11 @@ private slots:
         QTcpSocket drip;
         QVERIFY(open(drip));
         drip.write("GET /fetch_recipes HTTP/1.1\r\n");
-        QTest::qWaitFor([&] {
+        QVERIFY(QTest::qWaitFor([&] {
             if (drip.state() == QAbstractSocket::ConnectedState)
                 drip.write("X-A: b\r\n");
             return drip.state() != QAbstractSocket::ConnectedState;
-        }, 10000);
-        QVERIFY(drip.state() != QAbstractSocket::ConnectedState);
+        }, 10000));
         QCOMPARE(rawExchange(small.base(), "GET /fetch_recipes HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n").status(), 200);
     }
 

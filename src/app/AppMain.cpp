@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "MyKuvero.h"
-#include "app/Density.h"
+#include "shell/Density.h"
 #include "app/AppOptions.h"
 #include "app/AppWiring.h"
 #include "app/Automation.h"
@@ -25,6 +25,7 @@
 #include "service/SavedCookieJar.h"
 #include "platform/UrlOpener.h"
 #include "service/Network.h"
+#include "shell/ViewStack.h"
 
 // The QML module is linked statically.
 Q_IMPORT_QML_PLUGIN(MyKuveroPlugin)
@@ -80,7 +81,7 @@ int mykuveroMain(int argc, char *argv[])
     engine.addImportPath(QStringLiteral("qrc:/qt/qml")); // where the module's qmldir lives
     Network::installInto(&engine);
     Splash::instance()->setMinimumMs(parser.value(options.splashMs).toInt());
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/MyKuvero/qml/Main.qml")));
+    engine.load(ViewStack::windowLayout());
     if (engine.rootObjects().isEmpty())
         return 1;
 

@@ -16,7 +16,7 @@
 #include "components/AlertPopUp.h"
 #include "platform/PicturePicker.h"
 #include "platform/Platform.h"
-#include "platform/ViewStack.h"
+#include "shell/ViewStack.h"
 
 namespace {
 

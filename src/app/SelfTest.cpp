@@ -11,8 +11,8 @@
 #include <cstdio>
 
 #include "components/AlertPopUp.h"
-#include "platform/ViewStack.h"
-#include "views/ScreenRegistry.h"
+#include "shell/ViewStack.h"
+#include "views/Screens.h"
 
 namespace {
 int s_problems = 0;
@@ -90,7 +90,7 @@ int SelfTest::run(QQmlApplicationEngine &engine, ViewStack &stack, const QString
     settle(50);
     expectShown(window, QStringLiteral("NewHomeView"));
     shoot(window, screenshotDir, QStringLiteral("NewHomeView"));
-    for (const QString &kind : ScreenRegistry::kinds()) {
+    for (const QString &kind : Screens::kinds()) {
         if (kind == QLatin1String("NewHomeView"))
             continue;
         stack.pushView(kind);

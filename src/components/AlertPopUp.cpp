@@ -1,7 +1,7 @@
 #include "components/AlertPopUp.h"
 
-#include "platform/ViewStack.h"
-#include "views/View.h"
+#include "shell/ViewStack.h"
+#include "shell/View.h"
 
 AlertPopUp::AlertPopUp(QObject *parent)
     : QObject(parent)

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include "views/View.h"
+#include "shell/View.h"
 
 // The one way a screen shows a message: a modal pop-up with one "OK" button.
 // Make a new one for every message and call show(); it frees itself when closed.

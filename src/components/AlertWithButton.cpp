@@ -1,8 +1,8 @@
 #include "components/AlertWithButton.h"
 
 #include "model/KuveroModelLocator.h"
-#include "platform/ViewStack.h"
-#include "views/OwnRecipe.h"
+#include "shell/ViewStack.h"
+#include "model/OwnRecipe.h"
 
 AlertWithButton::AlertWithButton(QObject *parent)
     : AlertPopUp(parent)

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "common/MyKuveroUrlConstant.h"
-#include "platform/ViewStack.h"
+#include "shell/ViewStack.h"
 
 namespace {
 KuveroModelLocator *s_instance = nullptr;

@@ -16,7 +16,7 @@
 class QQmlEngine;
 class QJSEngine;
 class ViewStack;
-Q_MOC_INCLUDE("platform/ViewStack.h")
+Q_MOC_INCLUDE("shell/ViewStack.h")
 
 // The class-wide field of the state object, its single instance, announces
 // its changes here: propertyChange("kuveroModelLocator", old, new).

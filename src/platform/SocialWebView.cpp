@@ -1,6 +1,6 @@
 #include "platform/SocialWebView.h"
 
-#include "platform/ViewStack.h"
+#include "shell/ViewStack.h"
 
 SocialWebView::SocialWebView(QObject *parent)
     : QObject(parent)

@@ -1,12 +1,12 @@
 #include <QAccessible>
 #include <QtTest>
 
-#include "../detail/DetailFixture.h"
+#include "../recipe/DetailFixture.h"
 #include "A11yAudit.h"
 #include "UiHarness.h"
 #include "components/BirthdayCallout.h"
 #include "components/TextInputHint.h"
-#include "views/RegisterNewUserView.h"
+#include "views/accounts/RegisterNewUserView.h"
 
 // Journeys by keyboard alone (key events on the window, nothing else):
 // search, open a recipe, read it to its last step, e-mail it, go back by

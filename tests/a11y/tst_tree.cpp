@@ -2,13 +2,13 @@
 #include <QtTest>
 
 #include "../authoring/AuthoringFixture.h"
-#include "../detail/DetailFixture.h"
+#include "../recipe/DetailFixture.h"
 #include "A11yAudit.h"
 #include "UiHarness.h"
 #include "components/AlertWithButton.h"
-#include "views/NewHomeView.h"
-#include "views/RecipeDetailView.h"
-#include "views/RegisterNewUserView.h"
+#include "views/browsing/NewHomeView.h"
+#include "views/recipe/RecipeDetailView.h"
+#include "views/accounts/RegisterNewUserView.h"
 
 // Walks the accessibility tree of every screen, with data in its lists and
 // with its pop-ups open: every actionable control has a role, a name, a

@@ -4,7 +4,7 @@
 #include "common/MyKuveroUrlConstant.h"
 #include "components/TextInputHint.h"
 #include "platform/SocialWebView.h"
-#include "views/LoginPageView.h"
+#include "views/accounts/LoginPageView.h"
 #include "vo/UserVO.h"
 
 namespace {

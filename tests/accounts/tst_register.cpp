@@ -3,7 +3,7 @@
 #include "AppHarness.h"
 #include "components/BirthdayCallout.h"
 #include "components/TextInputHint.h"
-#include "views/RegisterNewUserView.h"
+#include "views/accounts/RegisterNewUserView.h"
 
 namespace {
 struct Form

@@ -6,9 +6,9 @@
 #include "UiHarness.h"
 #include "components/BirthdayCallout.h"
 #include "components/TextInputHint.h"
-#include "views/LoginPageView.h"
-#include "views/LoginUserView.h"
-#include "views/RegisterNewUserView.h"
+#include "views/accounts/LoginPageView.h"
+#include "views/accounts/LoginUserView.h"
+#include "views/accounts/RegisterNewUserView.h"
 #include "vo/UserVO.h"
 
 namespace {

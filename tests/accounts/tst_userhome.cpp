@@ -2,7 +2,7 @@
 
 #include "AppHarness.h"
 #include "common/MyKuveroUrlConstant.h"
-#include "views/LoginUserView.h"
+#include "views/accounts/LoginUserView.h"
 #include "vo/KuveroesVO.h"
 #include "vo/ObservableList.h"
 #include "vo/UserVO.h"

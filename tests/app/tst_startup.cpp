@@ -5,7 +5,7 @@
 #include "AppHarness.h"
 #include "UiHarness.h"
 #include "common/MyKuveroUrlConstant.h"
-#include "views/PagedRecipeView.h"
+#include "views/browsing/PagedRecipeView.h"
 #include "vo/GlossaryVO.h"
 #include "vo/KuveroesVO.h"
 

@@ -5,8 +5,8 @@
 
 #include "AppHarness.h"
 #include "service/RecordMapping.h"
-#include "views/IngredientsListsItemRenderer.h"
-#include "views/InstructionListItemRenderer.h"
+#include "views/authoring/IngredientsListsItemRenderer.h"
+#include "views/authoring/InstructionListItemRenderer.h"
 #include "vo/IngredientVO.h"
 #include "vo/InstructionVO.h"
 #include "vo/KuveroesVO.h"

@@ -2,8 +2,8 @@
 #include <QBuffer>
 
 #include "AuthoringFixture.h"
-#include "views/CreateRecipePage2.h"
-#include "views/CreateRecipeView.h"
+#include "views/authoring/CreateRecipePage2.h"
+#include "views/authoring/CreateRecipeView.h"
 
 using namespace Authoring;
 

@@ -2,10 +2,10 @@
 
 #include "AuthoringFixture.h"
 #include "components/AlertWithButton.h"
-#include "views/CreateRecipePage2.h"
-#include "views/EditRecipe1.h"
-#include "views/EditRecipe2.h"
-#include "views/OwnRecipe.h"
+#include "views/authoring/CreateRecipePage2.h"
+#include "views/authoring/EditRecipe1.h"
+#include "views/authoring/EditRecipe2.h"
+#include "model/OwnRecipe.h"
 
 using namespace Authoring;
 

@@ -1,8 +1,8 @@
 #include <QtTest>
 
 #include "AuthoringFixture.h"
-#include "views/CreateRecipePage2.h"
-#include "views/EditRecipe2.h"
+#include "views/authoring/CreateRecipePage2.h"
+#include "views/authoring/EditRecipe2.h"
 #include "service/Network.h"
 #include "vo/LineVO.h"
 

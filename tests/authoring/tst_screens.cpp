@@ -2,11 +2,11 @@
 
 #include "AuthoringFixture.h"
 #include "UiHarness.h"
-#include "views/CreateRecipePage2.h"
-#include "views/CreateRecipeView.h"
-#include "views/EditRecipe1.h"
-#include "views/EditRecipe2.h"
-#include "app/Density.h"
+#include "views/authoring/CreateRecipePage2.h"
+#include "views/authoring/CreateRecipeView.h"
+#include "views/authoring/EditRecipe1.h"
+#include "views/authoring/EditRecipe2.h"
+#include "shell/Density.h"
 #include "platform/PicturePicker.h"
 #include "vo/LineVO.h"
 #include <QQmlComponent>

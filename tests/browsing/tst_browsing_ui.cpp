@@ -5,9 +5,9 @@
 
 #include "UiHarness.h"
 #include "service/RecordMapping.h"
-#include "views/NewHomeView.h"
-#include "views/PagedRecipeView.h"
-#include "views/RecipesByUserView.h"
+#include "views/browsing/NewHomeView.h"
+#include "views/browsing/PagedRecipeView.h"
+#include "views/browsing/RecipesByUserView.h"
 #include "vo/CategoryVO.h"
 
 // The browsing screens drawn with data: what the user sees and what a real

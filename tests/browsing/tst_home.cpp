@@ -1,8 +1,8 @@
 #include <QtTest>
 
 #include "AppHarness.h"
-#include "views/NewHomeView.h"
-#include "views/SearchResultView.h"
+#include "views/browsing/NewHomeView.h"
+#include "views/browsing/SearchResultView.h"
 #include "vo/UserVO.h"
 
 // The home screen: the search by name, its reply, the navigation buttons

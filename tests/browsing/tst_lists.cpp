@@ -1,12 +1,12 @@
 #include <QtTest>
 
 #include "AppHarness.h"
-#include "views/CategoriesView.h"
-#include "views/CategoryListItemRenderer.h"
-#include "views/KuveroListItemRenderer.h"
-#include "views/LatestKuveroView.h"
-#include "views/RecipesByUserView.h"
-#include "views/SearchResultView.h"
+#include "views/browsing/CategoriesView.h"
+#include "views/browsing/CategoryListItemRenderer.h"
+#include "views/browsing/KuveroListItemRenderer.h"
+#include "views/browsing/LatestKuveroView.h"
+#include "views/browsing/RecipesByUserView.h"
+#include "views/browsing/SearchResultView.h"
 #include "vo/CategoryVO.h"
 
 // The recipe row with its author link, the latest recipes, one author's

@@ -2,10 +2,10 @@
 
 #include "AppHarness.h"
 #include "service/RecordMapping.h"
-#include "views/ListOfRecipesView.h"
-#include "views/PaginationItemRenderer.h"
-#include "views/SearchResultPaginationRenderer.h"
-#include "views/SearchResultView.h"
+#include "views/browsing/ListOfRecipesView.h"
+#include "views/browsing/PaginationItemRenderer.h"
+#include "views/browsing/SearchResultPaginationRenderer.h"
+#include "views/browsing/SearchResultView.h"
 
 // Paging the search results and the catalogue: the six moves with their
 // bounds, the screen change each way, the page-number cells, and faults.

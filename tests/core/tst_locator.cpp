@@ -3,7 +3,7 @@
 #include "FakeService.h"
 #include "common/MyKuveroUrlConstant.h"
 #include "model/KuveroModelLocator.h"
-#include "platform/ViewStack.h"
+#include "shell/ViewStack.h"
 #include "vo/CategoryVO.h"
 
 class LocatorTest : public QObject

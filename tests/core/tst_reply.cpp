@@ -204,7 +204,9 @@ private slots:
         QTest::newRow("bare ampersand") << r + "a & b" + e << "";
         QTest::newRow("unknown entity") << r + "&nbsp;" + e << "";
         QTest::newRow("control character") << r + "a\x01b" + e << "";
-        QTest::newRow("U+FFFF") << r + "a\xef\xbf\xbfb" + e << "";
+        // U+FFFF is EF BF BF; the literal breaks before "b", which would
+        // otherwise run on as part of the last escape.
+        QTest::newRow("U+FFFF") << r + "a\xef\xbf\xbf" "b" + e << "";
         QTest::newRow("reference to a control") << r + "&#1;" + e << "";
         QTest::newRow("mismatched end") << QByteArray("<recipe><name>n</nama></recipe>") << "";
         QTest::newRow("text after root") << r + "n" + e + "x" << "";

@@ -5,10 +5,10 @@
 #include "components/TextInputHint.h"
 #include "service/Network.h"
 #include "service/ServiceRequest.h"
-#include "views/CreateRecipeView.h"
-#include "views/LoginPageView.h"
-#include "views/NewHomeView.h"
-#include "views/RegisterNewUserView.h"
+#include "views/authoring/CreateRecipeView.h"
+#include "views/accounts/LoginPageView.h"
+#include "views/browsing/NewHomeView.h"
+#include "views/accounts/RegisterNewUserView.h"
 
 // A walk through every screen that talks to the service, against a service
 // that fails in one way or answers with hostile bodies. The app must stay

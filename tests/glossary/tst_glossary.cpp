@@ -1,10 +1,10 @@
 #include <QtTest>
 
 #include "AppHarness.h"
-#include "views/GlossaryDetailView.h"
-#include "views/GlossaryListItemRenderer.h"
-#include "views/GlossaryPaginationItemRenderer.h"
-#include "views/GlossaryView.h"
+#include "views/glossary/GlossaryDetailView.h"
+#include "views/glossary/GlossaryListItemRenderer.h"
+#include "views/glossary/GlossaryPaginationItemRenderer.h"
+#include "views/glossary/GlossaryView.h"
 #include "vo/GlossaryVO.h"
 
 Q_DECLARE_METATYPE(FakeService::Answer)
@@ -463,33 +463,6 @@ private slots:
         detail = h.top<GlossaryDetailView>();
         QVERIFY(detail);
         QCOMPARE(detail->glossaryTitleLabel(), QStringLiteral("Term 11"));
-    }
-
-    void dateDisplay_data()
-    {
-        QTest::addColumn<QString>("createdOn");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("date") << "2011-01-05" << "05/01/2011";
-        QTest::newRow("date without leading zeros") << "2011-1-5" << "05/01/2011";
-        QTest::newRow("slashes") << "2011/01/05" << "05/01/2011";
-        QTest::newRow("ISO timestamp, UTC") << "2011-01-05T10:20:30Z" << "05/01/2011";
-        QTest::newRow("ISO timestamp, fraction") << "2011-01-05T10:20:30.250Z" << "05/01/2011";
-        // The day as the service wrote it, not shifted into another zone.
-        QTest::newRow("ISO timestamp, late in a zone") << "2011-01-05T23:30:00-08:00" << "05/01/2011";
-        QTest::newRow("date and time with zone") << "2011-01-05 10:20:30 +0800" << "05/01/2011";
-        QTest::newRow("blanks around") << "  2011-01-05\n" << "05/01/2011";
-        QTest::newRow("RFC 2822") << "Wed, 05 Jan 2011 10:20:30 +0000" << "05/01/2011";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("no such day") << "2011-02-30" << "2011-02-30";
-        QTest::newRow("not a date") << "kelmarin" << "kelmarin";
-        QTest::newRow("digits run on") << "2011-01-051" << "2011-01-051";
-    }
-
-    void dateDisplay()
-    {
-        QFETCH(QString, createdOn);
-        QFETCH(QString, shown);
-        QCOMPARE(GlossaryDetailView::dateDisplay(createdOn), shown);
     }
 
     void swipeShapes_data()

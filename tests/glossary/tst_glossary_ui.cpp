@@ -5,8 +5,8 @@
 
 #include "UiHarness.h"
 #include "common/MyKuveroUrlConstant.h"
-#include "views/GlossaryDetailView.h"
-#include "views/GlossaryView.h"
+#include "views/glossary/GlossaryDetailView.h"
+#include "views/glossary/GlossaryView.h"
 
 namespace {
 struct Term

@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "UiHarness.h"
-#include "app/Density.h"
+#include "shell/Density.h"
 #include "components/AlertWithButton.h"
 
 namespace {

@@ -8,17 +8,17 @@
 #include <functional>
 
 #include "UiHarness.h"
-#include "app/Density.h"
+#include "shell/Density.h"
 #include "components/AlertWithButton.h"
 #include "components/BirthdayCallout.h"
 #include "components/TextInputHint.h"
 #include "platform/SocialWebView.h"
 #include "service/RecordMapping.h"
-#include "views/CreateRecipeView.h"
-#include "views/LoginPageView.h"
-#include "views/NewHomeView.h"
-#include "views/RecipeDetailView.h"
-#include "views/RegisterNewUserView.h"
+#include "views/authoring/CreateRecipeView.h"
+#include "views/accounts/LoginPageView.h"
+#include "views/browsing/NewHomeView.h"
+#include "views/recipe/RecipeDetailView.h"
+#include "views/accounts/RegisterNewUserView.h"
 #include "vo/KuveroesVO.h"
 #include "vo/UserVO.h"
 

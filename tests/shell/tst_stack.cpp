@@ -1,8 +1,9 @@
 #include <QtTest>
 
 #include "AppHarness.h"
-#include "views/AuthorLink.h"
-#include "views/ScreenRegistry.h"
+#include "views/browsing/AuthorLink.h"
+#include "shell/ScreenRegistry.h"
+#include "views/Screens.h"
 
 namespace {
 // A screen that records its hooks, for the rules the stack keeps.
@@ -73,7 +74,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("keptAlive");
-        for (const QString &kind : ScreenRegistry::kinds()) {
+        for (const QString &kind : Screens::kinds()) {
             if (kind != QLatin1String("NewHomeView"))
                 QTest::newRow(qPrintable(kind)) << kind << kKeptAlive.contains(kind);
         }
@@ -100,6 +101,37 @@ private slots:
         // Made anew or not, it keeps the data object it was pushed with.
         QCOMPARE(again->data().toString(), QStringLiteral("pushed with this"));
         h.closeAllPopups();
+    }
+
+    // A layout moved to another folder must not leave an address behind:
+    // every screen's layout, and every complete module address a layout
+    // names (pop-ups, the web view, the picture dialog, pictures), exists.
+    void everyAddressIsInTheModule()
+    {
+        AppHarness h; // the application registers its screens
+        for (const QString &kind : Screens::kinds()) {
+            const QUrl layout = ScreenRegistry::layout(kind);
+            QVERIFY2(QFile::exists(QLatin1Char(':') + layout.path()), qPrintable(kind + QLatin1String(": ") + layout.toString()));
+        }
+        QVERIFY(QFile::exists(QLatin1Char(':') + ViewStack::windowLayout().path()));
+        static const QRegularExpression address(QStringLiteral("\"qrc:(/qt/qml/MyKuvero/[^\"]+)\""));
+        int named = 0;
+        QDirIterator files(QStringLiteral(":/qt/qml/MyKuvero"), {QStringLiteral("*.qml")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            QFile source(file);
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(source.readAll());
+            for (const QRegularExpressionMatch &match : address.globalMatch(text)) {
+                const QString path = match.captured(1);
+                // "…/components/" + name + ".qml": the folder must exist.
+                const QString target = path.endsWith(QLatin1Char('/')) ? path.chopped(1) : path;
+                QVERIFY2(QFileInfo::exists(QLatin1Char(':') + target), qPrintable(file + QLatin1String(" names ") + path));
+                ++named;
+            }
+        }
+        QVERIFY(named > 10);
     }
 
     void hooksRunPerInstanceAndPerShowing()

@@ -6,8 +6,8 @@
 
 #include "UiHarness.h"
 #include "components/AlertWithButton.h"
-#include "views/CreateRecipeView.h"
-#include "views/NewHomeView.h"
+#include "views/authoring/CreateRecipeView.h"
+#include "views/browsing/NewHomeView.h"
 #include "vo/UserVO.h"
 
 // Taps with a finger's timings on the drawn app: a double tap is two presses

@@ -11,8 +11,8 @@
 #include "components/AlertPopUp.h"
 #include "model/KuveroModelLocator.h"
 #include "platform/Platform.h"
-#include "platform/ViewStack.h"
-#include "views/View.h"
+#include "shell/ViewStack.h"
+#include "shell/View.h"
 
 // The app as a test drives it: a fresh state object, the fakes wired, a
 // FakeService on loopback, and MyKuvero with the home screen on its stack.

@@ -9,6 +9,7 @@
 #include "app/SelfTest.h"
 #include "app/Splash.h"
 #include "service/Network.h"
+#include "shell/ViewStack.h"
 
 namespace {
 QStringList s_warnings;
@@ -32,7 +33,7 @@ UiHarness::UiHarness(QSize size)
     Splash::instance()->setMinimumMs(0);
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     Network::installInto(&m_engine);
-    m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/MyKuvero/qml/Main.qml")));
+    m_engine.load(ViewStack::windowLayout());
     m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().value(0));
     Q_ASSERT(m_window);
     resize(size);

@@ -1,6 +1,0 @@
-#include "views/PaginationItemRenderer.h"
-
-PaginationItemRenderer::PaginationItemRenderer(QObject *parent)
-    : PageNumberCell(RecipePages::Catalogue, parent)
-{
-}

@@ -1,6 +1,0 @@
-#include "views/SearchResultPaginationRenderer.h"
-
-SearchResultPaginationRenderer::SearchResultPaginationRenderer(QObject *parent)
-    : PageNumberCell(RecipePages::SearchResults, parent)
-{
-}

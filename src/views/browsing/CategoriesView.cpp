@@ -1,0 +1,11 @@
+#include "views/browsing/CategoriesView.h"
+
+CategoriesView::CategoriesView(QObject *parent)
+    : View(parent)
+{
+}
+
+void CategoriesView::categoriesViewBackButton_clickHandler()
+{
+    popToFirst();
+}

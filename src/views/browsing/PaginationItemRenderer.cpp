@@ -1,0 +1,6 @@
+#include "views/browsing/PaginationItemRenderer.h"
+
+PaginationItemRenderer::PaginationItemRenderer(QObject *parent)
+    : PageNumberCell(RecipePages::Catalogue, parent)
+{
+}
