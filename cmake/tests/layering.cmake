@@ -1,6 +1,6 @@
 # Only the screens, the start-up and the application object may include a
-# screen: every folder below views/ stays free of them, so the stack, the
-# components and the services never depend on what they serve.
+# screen: the stack, the components, the platform seams and the services
+# never depend on what they serve.
 # Run with -DSOURCE=<src folder>.
 file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/*.h ${SOURCE}/*.cpp)
 set(found)
