@@ -19,6 +19,12 @@ QAtomicInt s_deadlineMs = 60000;
 // What a reply holds before the reader takes it: back-pressure on the socket,
 // so an endless body never piles up in memory.
 constexpr qint64 kReadBuffer = 256 * 1024;
+
+qint64 byteCap(const QNetworkRequest &request)
+{
+    const QVariant cap = request.attribute(Network::kByteCapAttribute);
+    return cap.isValid() ? cap.toLongLong() : Network::kMaxReplyBytes;
+}
 } // namespace
 
 QNetworkAccessManager *Network::manager()
@@ -55,10 +61,10 @@ void Network::setTransferDeadlineMs(int ms)
 
 QNetworkRequest Network::serviceRequest(const QUrl &url)
 {
+    // Not saved and capped at kMaxReplyBytes: the manager does that for
+    // every request that is not a picture.
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setAttribute(kByteCapAttribute, kMaxReplyBytes);
     return request;
 }
 
@@ -101,9 +107,8 @@ void Network::installInto(QQmlEngine *engine)
 Network::BodyReader::BodyReader(QNetworkReply *reply)
     : QObject(reply)
     , m_reply(reply)
+    , m_cap(byteCap(reply->request()))
 {
-    const QVariant cap = reply->request().attribute(kByteCapAttribute);
-    m_cap = cap.isValid() ? cap.toLongLong() : kMaxReplyBytes;
     reply->setReadBufferSize(kReadBuffer);
     connect(reply, &QNetworkReply::readyRead, this, &BodyReader::read);
     // The last bytes and finished() may come together.
@@ -133,8 +138,6 @@ GuardedNetworkManager::GuardedNetworkManager(QObject *parent)
 {
     // No proxy: the service is reached directly, as any phone would.
     setProxy(QNetworkProxy::NoProxy);
-    setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
-    setTransferTimeout(Network::transferTimeoutMs());
 }
 
 QNetworkReply *GuardedNetworkManager::createRequest(Operation op, const QNetworkRequest &original, QIODevice *data)
@@ -151,9 +154,8 @@ QNetworkReply *GuardedNetworkManager::createRequest(Operation op, const QNetwork
     // Only pictures go on disk: never a record, a sign-in or a graph reply.
     if (!request.attribute(Network::kPictureAttribute).toBool())
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    const QVariant capAttribute = request.attribute(Network::kByteCapAttribute);
-    const qint64 cap = capAttribute.isValid() ? capAttribute.toLongLong() : Network::kMaxReplyBytes;
-    if (!capAttribute.isValid())
+    const qint64 cap = byteCap(request);
+    if (!request.attribute(Network::kByteCapAttribute).isValid())
         request.setAttribute(Network::kByteCapAttribute, cap);
 
     QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, data);
