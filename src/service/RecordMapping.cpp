@@ -35,6 +35,18 @@ QVariant asItem(QObject *record)
 {
     return QVariant::fromValue(record);
 }
+
+// `make(child)` for each child called `name`, in document order, up to `cap`.
+template<typename Make>
+QList<QVariant> capped(const ReplyNode &parent, QStringView name, int cap, Make make)
+{
+    QList<QVariant> items;
+    for (ReplyNode child = parent.firstChild(); child && items.size() < cap; child = child.nextSibling()) {
+        if (child.nameView() == name)
+            items.append(make(child));
+    }
+    return items;
+}
 } // namespace
 
 KuveroesVO *recipeFromElement(const ReplyNode &recipe, CreatedOn createdOn)
@@ -148,32 +160,16 @@ int totalPages(const ReplyNode &list)
 
 void appendIngredients(const ReplyNode &recipe, ObservableList *target, Lines lines)
 {
-    QList<QVariant> items;
-    for (ReplyNode line = recipe.child(u"ingredients").firstChild(); line && items.size() < kMaxLines;
-         line = line.nextSibling()) {
-        if (line.nameView() != u"ingredient")
-            continue;
-        if (lines == Lines::Texts)
-            items.append(line.text(u"name"));
-        else
-            items.append(asItem(ingredientFromElement(line)));
-    }
-    target->append(items);
+    target->append(capped(recipe.child(u"ingredients"), u"ingredient", kMaxLines, [lines](const ReplyNode &line) {
+        return lines == Lines::Texts ? QVariant(line.text(u"name")) : asItem(ingredientFromElement(line));
+    }));
 }
 
 void appendInstructions(const ReplyNode &recipe, ObservableList *target, Lines lines)
 {
-    QList<QVariant> items;
-    for (ReplyNode line = recipe.child(u"instructions").firstChild(); line && items.size() < kMaxLines;
-         line = line.nextSibling()) {
-        if (line.nameView() != u"instruction")
-            continue;
-        if (lines == Lines::Texts)
-            items.append(line.text(u"name"));
-        else
-            items.append(asItem(instructionFromElement(line)));
-    }
-    target->append(items);
+    target->append(capped(recipe.child(u"instructions"), u"instruction", kMaxLines, [lines](const ReplyNode &line) {
+        return lines == Lines::Texts ? QVariant(line.text(u"name")) : asItem(instructionFromElement(line));
+    }));
 }
 
 bool appendRecipes(const Reply &reply, ObservableList *target, CreatedOn createdOn)
@@ -181,12 +177,9 @@ bool appendRecipes(const Reply &reply, ObservableList *target, CreatedOn created
     const ReplyNode recipes = reply.root(u"recipes");
     if (!recipes)
         return false;
-    QList<QVariant> records;
-    for (ReplyNode child = recipes.firstChild(); child && records.size() < kMaxRecords; child = child.nextSibling()) {
-        if (child.nameView() == u"recipe")
-            records.append(asItem(recipeFromElement(child, createdOn)));
-    }
-    target->append(records);
+    target->append(capped(recipes, u"recipe", kMaxRecords, [createdOn](const ReplyNode &child) {
+        return asItem(recipeFromElement(child, createdOn));
+    }));
     return true;
 }
 
@@ -195,12 +188,9 @@ bool appendGlossaries(const Reply &reply, ObservableList *target)
     const ReplyNode glossaries = reply.root(u"glossaries");
     if (!glossaries)
         return false;
-    QList<QVariant> records;
-    for (ReplyNode child = glossaries.firstChild(); child && records.size() < kMaxRecords; child = child.nextSibling()) {
-        if (child.nameView() == u"glossary")
-            records.append(asItem(glossaryFromElement(child)));
-    }
-    target->append(records);
+    target->append(capped(glossaries, u"glossary", kMaxRecords, [](const ReplyNode &child) {
+        return asItem(glossaryFromElement(child));
+    }));
     return true;
 }
 
