@@ -159,8 +159,7 @@ bool WebSocialClient::rejectsToken(QNetworkReply *reply)
 
 QVariantMap WebSocialClient::graphResult(QNetworkReply *reply)
 {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299)
+    if (!Network::succeeded(reply))
         return {};
     const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
     if (!doc.isObject() || doc.object().contains(QStringLiteral("error")))

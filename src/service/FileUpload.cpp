@@ -160,8 +160,7 @@ void HttpFileUpload::send(const QByteArray &jpeg, const QString &fileName)
     connect(m_reply, &QNetworkReply::finished, this, [this] {
         QNetworkReply *reply = std::exchange(m_reply, nullptr);
         reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299) {
+        if (Network::succeeded(reply)) {
             emit completed();
             return;
         }

@@ -79,6 +79,12 @@ QNetworkRequest Network::pictureRequest(const QUrl &url)
     return request;
 }
 
+bool Network::succeeded(QNetworkReply *reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299;
+}
+
 QString Network::cacheDirectory()
 {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pictures");
@@ -118,6 +124,11 @@ Network::BodyReader::BodyReader(QNetworkReply *reply)
 Network::BodyReader *Network::BodyReader::of(QNetworkReply *reply)
 {
     return reply->findChild<BodyReader *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool Network::BodyReader::succeeded() const
+{
+    return Network::succeeded(m_reply) && !m_overCap;
 }
 
 void Network::BodyReader::read()

@@ -47,9 +47,13 @@ QNetworkRequest serviceRequest(const QUrl &url);
 // A picture: from the cache while the service's cache headers allow it.
 QNetworkRequest pictureRequest(const QUrl &url);
 
+// No transport fault and a 2xx status.
+bool succeeded(QNetworkReply *reply);
+
 // Reads the reply's body as it arrives (the reply buffers no more than a
 // little of it) and aborts the transfer once it passes the request's cap.
-// body() gives what was read; overCap() tells whether the cap ended it.
+// body() gives what was read; overCap() tells whether the cap ended it;
+// succeeded() is Network::succeeded() within the cap.
 class BodyReader : public QObject
 {
     Q_OBJECT
@@ -59,6 +63,7 @@ public:
     static BodyReader *of(QNetworkReply *reply);
     QByteArray body() const { return m_body; }
     bool overCap() const { return m_overCap; }
+    bool succeeded() const;
 
 private:
     void read();

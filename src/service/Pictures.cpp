@@ -13,6 +13,10 @@
 #include "common/MyKuveroUrlConstant.h"
 #include "service/Network.h"
 
+namespace {
+constexpr QLatin1String kNotAPicture("not a PNG, JPEG, GIF or WebP picture");
+} // namespace
+
 QByteArray Pictures::formatOf(const QByteArray &bytes)
 {
     if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
@@ -35,7 +39,7 @@ QImage Pictures::decode(const QByteArray &bytes, const QSize &requested, QString
     };
     const QByteArray format = formatOf(bytes);
     if (format.isEmpty())
-        return fail(QStringLiteral("not a PNG, JPEG, GIF or WebP picture"));
+        return fail(kNotAPicture);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -119,12 +123,11 @@ void Pictures::Loader::start(const QUrl &url)
         --m_running;
         if (!m_queued.isEmpty())
             start(m_queued.takeFirst());
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const Network::BodyReader *body = Network::BodyReader::of(reply);
-        if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299 || body->overCap())
+        if (!body->succeeded())
             finish(url, {}, body->overCap() ? QStringLiteral("picture too large") : reply->errorString());
         else if (formatOf(body->body()).isEmpty())
-            finish(url, {}, QStringLiteral("not a PNG, JPEG, GIF or WebP picture"));
+            finish(url, {}, kNotAPicture);
         else
             finish(url, body->body(), {});
     });

@@ -117,7 +117,7 @@ void ServiceRequest::finish(QNetworkReply *reply)
     m_replySerial = reply->property(kSerial).toULongLong();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const Network::BodyReader *body = Network::BodyReader::of(reply);
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299 || body->overCap()) {
+    if (!body->succeeded()) {
         ++s_tally.faults;
         m_faultStatus = status;
         m_refusalText = refusalWords(reply);
