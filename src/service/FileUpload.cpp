@@ -24,6 +24,17 @@ bool takenByTheService(const QByteArray &format)
     return format == "jpeg" || format == "jpg" || format == "png" || format == "gif" || format == "webp";
 }
 
+QString localPath(const QUrl &fileUrl)
+{
+    return fileUrl.isLocalFile() ? fileUrl.toLocalFile() : fileUrl.toString();
+}
+
+// Nothing picked, gone, empty or unreadable.
+bool nothingToSend(const QFileInfo &file)
+{
+    return file.filePath().isEmpty() || !file.isFile() || file.size() == 0 || !file.isReadable();
+}
+
 QString zeroByte()
 {
     return QCoreApplication::translate("FileUpload", "ERROR: zero-byte file");
@@ -44,11 +55,9 @@ QStringList FileUpload::pictureNamePatterns()
 
 QString FileUpload::unusableReason(const QUrl &fileUrl)
 {
-    const QString path = fileUrl.isLocalFile() ? fileUrl.toLocalFile() : fileUrl.toString();
-    // Whatever keeps it from starting (nothing picked, gone, empty,
-    // unreadable), the user is told the same.
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || info.size() == 0 || !info.isReadable())
+    const QString path = localPath(fileUrl);
+    // Whatever keeps it from starting, the user is told the same.
+    if (nothingToSend(QFileInfo(path)))
         return zeroByte();
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
@@ -106,16 +115,16 @@ bool HttpFileUpload::start(const QUrl &fileUrl)
 {
     if (isRunning())
         return false;
-    const QString path = fileUrl.isLocalFile() ? fileUrl.toLocalFile() : fileUrl.toString();
+    const QString path = localPath(fileUrl);
     // Nothing to send: refused at once. Whether the bytes are a picture the
     // service takes is found out while the photo is shrunk.
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || info.size() == 0 || !info.isReadable()) {
+    if (nothingToSend(info)) {
         emit failed(zeroByte());
         return false;
     }
     // The file name goes into a quoted header value: keep quotes and line breaks out.
-    QString name = QFileInfo(path).completeBaseName();
+    QString name = info.completeBaseName();
     name.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
     name += QStringLiteral(".jpg");
 
