@@ -115,7 +115,6 @@ void Pictures::Loader::fetch(const QUrl &url, const Done &done)
 void Pictures::Loader::start(const QUrl &url)
 {
     ++m_running;
-    ++m_started;
     QNetworkReply *reply = Network::manager()->get(Network::pictureRequest(url));
     new Network::BodyReader(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply, url] {

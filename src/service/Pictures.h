@@ -52,9 +52,6 @@ public:
     void fetch(const QUrl &url, const Done &done);
     void clearMemory();
 
-    // Transfers started (not those answered from memory or joined).
-    int transfersStarted() const { return m_started; }
-
 private:
     friend Loader *loader();
     Loader() = default;
@@ -65,7 +62,6 @@ private:
     QList<QUrl> m_queued;
     int m_running = 0;
     QCache<QUrl, QByteArray> m_memory{kMemoryCacheBytes};
-    int m_started = 0;
 };
 
 } // namespace Pictures
