@@ -24,8 +24,6 @@ public:
     bool deleteCookie(const QNetworkCookie &cookie) override;
     void clear();
 
-    QString fileName() const { return m_fileName; }
-
 private:
     void load();
     void save() const;
