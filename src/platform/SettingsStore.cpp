@@ -87,12 +87,6 @@ std::optional<QString> QSettingsStore::value(const QString &key) const
     return v.toString();
 }
 
-void QSettingsStore::setValue(const QString &key, const QString &value)
-{
-    d->settings->setValue(key, value);
-    d->settings->sync();
-}
-
 bool QSettingsStore::setValues(const QList<QPair<QString, QString>> &values)
 {
     QList<QPair<QString, QVariant>> before;

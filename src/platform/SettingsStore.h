@@ -17,8 +17,6 @@ public:
     virtual bool load() = 0;
     // No value (std::nullopt) differs from an empty text.
     virtual std::optional<QString> value(const QString &key) const = 0;
-    // Written through at once, so that a kill right after loses nothing.
-    virtual void setValue(const QString &key, const QString &value) = 0;
     // Writes the keys as one unit: a kill at any moment leaves all of them
     // written or none. False when they could not be written and read back;
     // the store then holds what it held before.
@@ -37,7 +35,6 @@ public:
     ~QSettingsStore() override;
     bool load() override;
     std::optional<QString> value(const QString &key) const override;
-    void setValue(const QString &key, const QString &value) override;
     bool setValues(const QList<QPair<QString, QString>> &values) override;
     bool clear() override;
 

@@ -129,7 +129,7 @@ private slots:
         QVERIFY(store.load());
         {
             QSettingsStore other(path);
-            other.setValue("email", "x@y.z");
+            other.setValues({{"email", "x@y.z"}});
         }
         QVERIFY(store.load());
         QCOMPARE(store.value("email"), std::optional<QString>("x@y.z"));

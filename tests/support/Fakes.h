@@ -24,7 +24,7 @@ public:
             return std::nullopt;
         return *it;
     }
-    void setValue(const QString &key, const QString &value) override
+    void setValue(const QString &key, const QString &value)
     {
         if (writable)
             values.insert(key, value);
