@@ -13,8 +13,6 @@ class LineVO : public QObject
 {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QString sendState READ sendState NOTIFY sendStateChanged)
-    Q_PROPERTY(QString sendNote READ sendNote NOTIFY sendStateChanged)
 
 public:
     // Checking: a failed line being looked for at the service before it is
