@@ -15,6 +15,12 @@
 namespace {
 QPointer<SavedCookieJar> s_installed;
 constexpr qint64 kMaxFileBytes = 256 * 1024;
+
+// A session cookie is kept whatever the time: that is the point.
+bool expired(const QNetworkCookie &cookie, const QDateTime &now)
+{
+    return !cookie.isSessionCookie() && cookie.expirationDate() < now;
+}
 } // namespace
 
 SavedCookieJar::SavedCookieJar(const QString &fileName, QObject *parent)
@@ -76,7 +82,7 @@ void SavedCookieJar::load()
     for (const QByteArray &line : file.readAll().split('\n')) {
         for (const QNetworkCookie &cookie : QNetworkCookie::parseCookies(line)) {
             // A kept cookie names its host; an expired one is dropped.
-            if (cookie.domain().isEmpty() || (!cookie.isSessionCookie() && cookie.expirationDate() < now))
+            if (cookie.domain().isEmpty() || expired(cookie, now))
                 continue;
             cookies.append(cookie);
         }
@@ -91,7 +97,7 @@ void SavedCookieJar::save() const
     QByteArray text;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     for (const QNetworkCookie &cookie : allCookies()) {
-        if (!cookie.isSessionCookie() && cookie.expirationDate() < now)
+        if (expired(cookie, now))
             continue;
         text += cookie.toRawForm(QNetworkCookie::Full) + '\n';
     }
