@@ -8,9 +8,8 @@
 // nothing here: the view stack holds input while a slide runs and keeps the
 // second press of a double tap from the screen the first press brought on top.
 namespace Settle {
-template<typename... Requests>
-bool busy(const Requests *...requests)
+inline bool busy(const ServiceRequest *request)
 {
-    return ((requests && requests->pendingCount() > 0) || ...);
+    return request && request->pendingCount() > 0;
 }
 } // namespace Settle
