@@ -5,6 +5,7 @@
 
 #include "Catalogue.h"
 #include "Http.h"
+#include "TokenTable.h"
 
 // Who a request speaks for: a random cookie handed out at sign-in, kept
 // server-side as its SHA-256 digest with the member and an expiry, so it
@@ -16,7 +17,7 @@ public:
     static constexpr const char *kCookie = "mksession";
 
     explicit Sessions(Catalogue &catalogue)
-        : m_catalogue(catalogue)
+        : m_tokens(catalogue, "sessions", "user_id", kLifetimeSeconds)
     {
     }
 
@@ -30,5 +31,5 @@ public:
     QByteArray sessionKey(const Http::Request &request);
 
 private:
-    Catalogue &m_catalogue;
+    TokenTable m_tokens;
 };
