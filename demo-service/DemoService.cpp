@@ -195,6 +195,14 @@ bool DemoService::configure(const QCommandLineParser &parser, QString *error)
         && secondsOption(parser, QStringLiteral("sign-in-delay"), &m_throttleRule.baseDelayMs, error);
 }
 
+QString DemoService::baseUrl(const QHostAddress &host, quint16 port)
+{
+    const QString shown = host.protocol() == QAbstractSocket::IPv6Protocol
+        ? QStringLiteral("[%1]").arg(host.toString())
+        : host.toString();
+    return QStringLiteral("http://%1:%2/").arg(shown).arg(port);
+}
+
 quint16 DemoService::listen(const QHostAddress &host, quint16 port)
 {
     m_throttleRule.maxDelayMs = qMax(m_throttleRule.maxDelayMs, m_throttleRule.baseDelayMs * 16);
@@ -216,12 +224,8 @@ quint16 DemoService::listen(const QHostAddress &host, quint16 port)
     if (!m_server->listen(host, port))
         return 0;
     const quint16 listening = m_server->serverPort();
-    if (m_publicUrl.isEmpty()) {
-        const QString shown = host.protocol() == QAbstractSocket::IPv6Protocol
-            ? QStringLiteral("[%1]").arg(host.toString())
-            : host.toString();
-        m_publicUrl = QStringLiteral("http://%1:%2/").arg(shown).arg(listening);
-    }
+    if (m_publicUrl.isEmpty())
+        m_publicUrl = baseUrl(host, listening);
     m_social->setLoginSuccessUrl((m_publicUrl + QStringLiteral("social/www/connect/login_success.html")).toUtf8());
     return listening;
 }

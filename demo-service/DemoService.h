@@ -34,6 +34,8 @@ public:
     bool open(const QString &dataDir, bool reset, QString *error);
     // The port listened on (a free one for port 0), or 0 on failure.
     quint16 listen(const QHostAddress &host, quint16 port);
+    // http://host:port/, an IPv6 host in brackets.
+    static QString baseUrl(const QHostAddress &host, quint16 port);
 
     void handle(const Http::Request &request, const Http::Server::Respond &respond);
     Http::Answer dispatch(const Http::Request &request);
