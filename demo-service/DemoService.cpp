@@ -453,7 +453,7 @@ std::optional<int> DemoService::member(const Request &request, Answer *refusal)
     return id;
 }
 
-std::optional<Answer> DemoService::refuseUnlessOwner(const Request &request, int recipeId, int *author)
+std::optional<Answer> DemoService::refuseUnlessOwner(const Request &request, int recipeId, Catalogue::Recipe *loaded)
 {
     Answer refusal;
     const std::optional<int> id = member(request, &refusal);
@@ -464,7 +464,8 @@ std::optional<Answer> DemoService::refuseUnlessOwner(const Request &request, int
         return Answer::error(404, QStringLiteral("No recipe with that id"));
     if (recipe->userId != *id)
         return forbidden(QStringLiteral("This recipe is not yours"));
-    *author = *id;
+    if (loaded)
+        *loaded = *recipe;
     return std::nullopt;
 }
 
@@ -697,14 +698,14 @@ Answer DemoService::updateRecipe(const Request &request)
     const std::optional<int> pictureId = pictureArg(request.valueOr(QStringLiteral("picture_id")), &bad);
     if (bad)
         return badRequest(QStringLiteral("picture_id must be a number or null"));
-    int author = 0;
-    if (const std::optional<Answer> refused = refuseUnlessOwner(request, *id, &author))
+    Catalogue::Recipe recipe;
+    if (const std::optional<Answer> refused = refuseUnlessOwner(request, *id, &recipe))
         return *refused;
     if (*pictureId != Catalogue::kNoPicture && !m_catalogue.picture(*pictureId))
         return badRequest(QStringLiteral("Unknown picture"));
     // The recipe keeps its own picture or takes one its author uploaded.
-    if (*pictureId != Catalogue::kNoPicture && *pictureId != m_catalogue.recipe(*id)->pictureId
-        && m_catalogue.uploader(*pictureId) != author)
+    if (*pictureId != Catalogue::kNoPicture && *pictureId != recipe.pictureId
+        && m_catalogue.uploader(*pictureId) != recipe.userId)
         return forbidden(QStringLiteral("This picture is not yours"));
     if (!m_catalogue.updateRecipe(*id, text.name, text.serving, text.description, *pictureId))
         return Answer::error(500, QStringLiteral("Could not save the recipe"));
@@ -716,8 +717,7 @@ Answer DemoService::deleteRecipe(const Request &request)
     const std::optional<int> id = Http::parseId(request.valueOr(QStringLiteral("id")));
     if (!id)
         return badRequest(QStringLiteral("id must be a number"));
-    int author = 0;
-    if (const std::optional<Answer> refused = refuseUnlessOwner(request, *id, &author))
+    if (const std::optional<Answer> refused = refuseUnlessOwner(request, *id))
         return *refused;
     if (!m_catalogue.deleteRecipe(*id))
         return Answer::error(404, QStringLiteral("No recipe with that id"));
@@ -738,8 +738,7 @@ Answer DemoService::addLine(const Request &request, bool ingredient)
         return badRequest(QStringLiteral("An empty line is not kept"));
     if (text->size() > kMaxLine)
         return badRequest(QStringLiteral("A line may have up to %1 characters").arg(kMaxLine));
-    int author = 0;
-    if (const std::optional<Answer> refused = refuseUnlessOwner(request, *recipeId, &author))
+    if (const std::optional<Answer> refused = refuseUnlessOwner(request, *recipeId))
         return *refused;
     const QString table = ingredient ? QStringLiteral("ingredients") : QStringLiteral("instructions");
     if (m_catalogue.lineCount(table, *recipeId) >= kMaxLinesPerRecipe)
@@ -764,8 +763,7 @@ Answer DemoService::deleteLine(const Request &request, bool ingredient)
         m_catalogue.recipeOfLine(ingredient ? QStringLiteral("ingredients") : QStringLiteral("instructions"), *id);
     if (recipeId == 0)
         return Answer::error(404, QStringLiteral("No line with that id"));
-    int author = 0;
-    if (const std::optional<Answer> refused = refuseUnlessOwner(request, recipeId, &author))
+    if (const std::optional<Answer> refused = refuseUnlessOwner(request, recipeId))
         return *refused;
     const bool deleted = ingredient ? m_catalogue.deleteIngredient(*id) : m_catalogue.deleteInstruction(*id);
     if (!deleted)

@@ -61,8 +61,10 @@ private:
     Http::Answer picture(const QStringList &segments);
     // The session's member, or the refusal to answer instead.
     std::optional<int> member(const Http::Request &request, Http::Answer *refusal);
-    // A refusal unless the session's member owns the recipe (then *author is set).
-    std::optional<Http::Answer> refuseUnlessOwner(const Http::Request &request, int recipeId, int *author);
+    // A refusal unless the session's member owns the recipe (then *loaded, when
+    // given, is the recipe as read for the check).
+    std::optional<Http::Answer> refuseUnlessOwner(const Http::Request &request, int recipeId,
+                                                  Catalogue::Recipe *loaded = nullptr);
     Http::Answer signedIn(Http::Answer answer, int userId);
     Http::Answer detailPage(const QStringList &segments);
 
