@@ -217,7 +217,7 @@ quint16 DemoService::listen(const QHostAddress &host, quint16 port)
         const qsizetype q = head.encodedTarget.indexOf('?');
         const QByteArray path = q < 0 ? head.encodedTarget : head.encodedTarget.left(q);
         if (head.method == "POST" && (path == "/xml/attachment/" || path == "/xml/attachment")
-            && m_sessions->memberOf(head))
+            && m_sessions->live(head))
             return kMaxUploadRequestBytes;
         return m_limits.maxBodyBytes;
     });
@@ -436,7 +436,7 @@ Answer DemoService::signedIn(Answer answer, int userId)
     return answer;
 }
 
-std::optional<int> DemoService::member(const Request &request, Answer *refusal)
+std::optional<Sessions::Session> DemoService::session(const Request &request, Answer *refusal)
 {
     // A browser names the page a request comes from: another page on this
     // machine (same site, other port) must not write with the member's cookie.
@@ -447,22 +447,22 @@ std::optional<int> DemoService::member(const Request &request, Answer *refusal)
         *refusal = forbidden(QStringLiteral("Other web pages may not write here"));
         return std::nullopt;
     }
-    const std::optional<int> id = m_sessions->memberOf(request);
-    if (!id)
+    const std::optional<Sessions::Session> live = m_sessions->live(request);
+    if (!live)
         *refusal = forbidden(QStringLiteral("Please sign in first"));
-    return id;
+    return live;
 }
 
 std::optional<Answer> DemoService::refuseUnlessOwner(const Request &request, int recipeId, Catalogue::Recipe *loaded)
 {
     Answer refusal;
-    const std::optional<int> id = member(request, &refusal);
-    if (!id)
+    const std::optional<Sessions::Session> writer = session(request, &refusal);
+    if (!writer)
         return refusal;
     const std::optional<Catalogue::Recipe> recipe = recipeId > 0 ? m_catalogue.recipe(recipeId) : std::nullopt;
     if (!recipe)
         return Answer::error(404, QStringLiteral("No recipe with that id"));
-    if (recipe->userId != *id)
+    if (recipe->userId != writer->member)
         return forbidden(QStringLiteral("This recipe is not yours"));
     if (loaded)
         *loaded = *recipe;
@@ -654,14 +654,14 @@ Answer DemoService::createRecipe(const Request &request)
     if (bad)
         return badRequest(QStringLiteral("picture_id must be a number or null"));
     Answer refusal;
-    const std::optional<int> author = member(request, &refusal);
-    if (!author)
+    const std::optional<Sessions::Session> writer = session(request, &refusal);
+    if (!writer)
         return refusal;
-    if (*userId != *author)
+    if (*userId != writer->member)
         return forbidden(QStringLiteral("You can only write recipes as yourself"));
     if (*pictureId != Catalogue::kNoPicture && !m_catalogue.picture(*pictureId))
         return badRequest(QStringLiteral("Unknown picture"));
-    if (*pictureId != Catalogue::kNoPicture && m_catalogue.uploader(*pictureId) != *author)
+    if (*pictureId != Catalogue::kNoPicture && m_catalogue.uploader(*pictureId) != writer->member)
         return forbidden(QStringLiteral("This picture is not yours"));
 
     Catalogue::Recipe recipe;
@@ -774,8 +774,8 @@ Answer DemoService::deleteLine(const Request &request, bool ingredient)
 Answer DemoService::upload(const Request &request)
 {
     Answer refusal;
-    const std::optional<int> author = member(request, &refusal);
-    if (!author)
+    const std::optional<Sessions::Session> writer = session(request, &refusal);
+    if (!writer)
         return refusal;
     if (request.body.size() > kMaxUploadRequestBytes)
         return Answer::error(413, QStringLiteral("The picture is larger than 8 MiB"));
@@ -793,10 +793,10 @@ Answer DemoService::upload(const Request &request)
     }
 
     // The upload belongs to its member, and to the session for picture_id.
-    m_catalogue.setUploader(stored.pictureId, *author);
+    m_catalogue.setUploader(stored.pictureId, writer->member);
     if (m_lastUpload.size() > 10000)
         m_lastUpload.clear();
-    m_lastUpload.insert(m_sessions->sessionKey(request), stored.pictureId);
+    m_lastUpload.insert(writer->key, stored.pictureId);
 
     Xml xml(QStringLiteral("picture"));
     xml.number(QStringLiteral("picture_id"), stored.pictureId);
@@ -805,8 +805,8 @@ Answer DemoService::upload(const Request &request)
 
 Answer DemoService::pictureId(const Request &request)
 {
-    const QByteArray key = m_sessions->sessionKey(request);
-    const int id = key.isEmpty() ? 0 : m_lastUpload.value(key, 0);
+    const std::optional<Sessions::Session> live = m_sessions->live(request);
+    const int id = live ? m_lastUpload.value(live->key, 0) : 0;
     Xml xml(QStringLiteral("picture"));
     xml.idOrEmpty(QStringLiteral("picture_id"), id);
     return xml.answer();

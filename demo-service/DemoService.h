@@ -59,8 +59,8 @@ private:
     Http::Answer upload(const Http::Request &request);
     Http::Answer pictureId(const Http::Request &request);
     Http::Answer picture(const QStringList &segments);
-    // The session's member, or the refusal to answer instead.
-    std::optional<int> member(const Http::Request &request, Http::Answer *refusal);
+    // The request's live session, or the refusal to answer instead.
+    std::optional<Sessions::Session> session(const Http::Request &request, Http::Answer *refusal);
     // A refusal unless the session's member owns the recipe (then *loaded, when
     // given, is the recipe as read for the check).
     std::optional<Http::Answer> refuseUnlessOwner(const Http::Request &request, int recipeId,

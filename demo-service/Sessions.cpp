@@ -20,7 +20,7 @@ QByteArray Sessions::open(int userId)
         + "; HttpOnly; SameSite=Strict";
 }
 
-std::optional<int> Sessions::memberOf(const Http::Request &request)
+std::optional<Sessions::Session> Sessions::live(const Http::Request &request)
 {
     const QByteArray token = tokenOf(request);
     if (token.isEmpty())
@@ -28,12 +28,5 @@ std::optional<int> Sessions::memberOf(const Http::Request &request)
     const std::optional<QVariant> owner = m_tokens.ownerOf(token);
     if (!owner)
         return std::nullopt;
-    return owner->toInt();
-}
-
-QByteArray Sessions::sessionKey(const Http::Request &request)
-{
-    if (!memberOf(request))
-        return {};
-    return TokenTable::digest(tokenOf(request)).toLatin1();
+    return Session{owner->toInt(), TokenTable::digest(token).toLatin1()};
 }

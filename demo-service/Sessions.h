@@ -24,11 +24,13 @@ public:
     // A new session for the member: the Set-Cookie header's value, or empty
     // when it could not be kept.
     QByteArray open(int userId);
-    // The member whose live session the request's cookie names.
-    std::optional<int> memberOf(const Http::Request &request);
-    // The digest that names the request's live session (for what belongs to
-    // the session itself, such as its last upload).
-    QByteArray sessionKey(const Http::Request &request);
+    struct Session
+    {
+        int member = 0;
+        QByteArray key; // the digest that names it, for what belongs to the session itself
+    };
+    // The live session the request's cookie names.
+    std::optional<Session> live(const Http::Request &request);
 
 private:
     TokenTable m_tokens;
