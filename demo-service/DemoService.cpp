@@ -214,8 +214,7 @@ quint16 DemoService::listen(const QHostAddress &host, quint16 port)
     });
     // Only a signed-in member may send a picture's worth of bytes.
     m_server->setBodyCap([this](const Request &head) -> qint64 {
-        const qsizetype q = head.encodedTarget.indexOf('?');
-        const QByteArray path = q < 0 ? head.encodedTarget : head.encodedTarget.left(q);
+        const QByteArray path = head.encodedPath();
         if (head.method == "POST" && (path == "/xml/attachment/" || path == "/xml/attachment")
             && m_sessions->live(head))
             return kMaxUploadRequestBytes;
@@ -233,8 +232,7 @@ quint16 DemoService::listen(const QHostAddress &host, quint16 port)
 void DemoService::handle(const Request &incoming, const Http::Server::Respond &respond)
 {
     Request request = incoming;
-    const qsizetype q = request.encodedTarget.indexOf('?');
-    const std::optional<QStringList> segments = Http::splitPath(q < 0 ? request.encodedTarget : request.encodedTarget.left(q));
+    const std::optional<QStringList> segments = Http::splitPath(request.encodedPath());
     if (!segments) {
         respond(badRequest(QStringLiteral("Bad path")));
         return;

@@ -265,7 +265,6 @@ private:
                 return fail(400, QStringLiteral("Bad Content-Length"));
             m_length = text.toLongLong();
         }
-        const qsizetype q = target.indexOf('?');
         const qint64 cap = m_server->m_bodyCap ? m_server->m_bodyCap(m_request) : m_limits.maxBodyBytes;
         if (m_length > cap)
             return fail(413, QStringLiteral("The request body is too large"));
@@ -274,7 +273,7 @@ private:
         m_reserved = m_length;
         m_server->m_bodyBytesReserved += m_reserved;
 
-        m_request.query.setQuery(QString::fromUtf8(q < 0 ? QByteArray() : target.mid(q + 1)));
+        m_request.query.setQuery(QString::fromUtf8(m_request.encodedQuery()));
         m_request.remote = m_socket->peerAddress();
         m_request.body.clear();
         if (m_length > 0 && m_request.headers.value("expect").toLower() == "100-continue")
