@@ -173,16 +173,12 @@ private:
             return false;
         }
         const qsizetype headEnd = m_in.indexOf("\r\n\r\n");
-        if (headEnd < 0) {
-            if (m_in.size() > m_limits.maxHeaderBytes) {
-                fail(431, QStringLiteral("The request headers are too large"));
-                return false;
-            }
-            waitForBytes();
+        if ((headEnd < 0 ? m_in.size() : headEnd) > m_limits.maxHeaderBytes) {
+            fail(431, QStringLiteral("The request headers are too large"));
             return false;
         }
-        if (headEnd + 4 > m_limits.maxHeaderBytes + 4) {
-            fail(431, QStringLiteral("The request headers are too large"));
+        if (headEnd < 0) {
+            waitForBytes();
             return false;
         }
         const QByteArray head = m_in.left(headEnd);
