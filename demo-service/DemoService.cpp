@@ -2,7 +2,6 @@
 
 #include <QCommandLineParser>
 #include <QDate>
-#include <QDateTime>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
-#include <QUrl>
 #include <cstdio>
 
 namespace Http {
@@ -86,8 +85,8 @@ QByteArray printable(const QByteArray &text, int limit)
     return out.isEmpty() ? QByteArray("-") : out;
 }
 
-} // namespace
-
+// One log line: time, peer, method, target (secrets redacted, control bytes
+// escaped, cut to a bounded length), status, bytes, milliseconds.
 QByteArray logLine(const QHostAddress &peer, const QByteArray &method, const QByteArray &target, int status,
                    qint64 bytes, qint64 elapsedMs)
 {
@@ -96,6 +95,8 @@ QByteArray logLine(const QHostAddress &peer, const QByteArray &method, const QBy
         + QByteArray::number(status) + ' ' + QByteArray::number(bytes) + ' ' + QByteArray::number(elapsedMs)
         + "ms\n";
 }
+
+} // namespace
 
 // One client connection: reads a request, hands it to the handler, writes
 // the answer, then reads the next. Every limit of Limits is kept here.
