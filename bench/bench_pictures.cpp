@@ -3,7 +3,6 @@
 // the other (a restart in between) sharing one cache folder.
 // Prints "name: value (goal ...)" lines. Arguments are ignored, except
 // "--run URL VISITS", the child run this program starts twice.
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
@@ -19,14 +18,11 @@ namespace {
 constexpr int kRecipes = 10;
 constexpr int kVisits = 30;
 
-QByteArray png(int seed)
+QImage plainImage(int seed)
 {
     QImage image(320, 240, QImage::Format_RGB32);
     image.fill(QColor::fromHsv(seed * 30 % 360, 200, 200));
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return buffer.data();
+    return image;
 }
 
 bool picturesReady(UiHarness &ui, const QString &name)
@@ -87,7 +83,7 @@ int main(int argc, char *argv[])
     service.replyXml("fetch_details", "<recipe/>");
     for (int id = 1; id <= kRecipes; ++id)
         service.always("picture/image/" + QByteArray::number(id) + "/thumb/p" + QByteArray::number(id) + ".jpg",
-                       FakeService::picture(png(id)));
+                       FakeService::png(plainImage(id)));
 
     // Both runs keep their cache in one fresh home folder.
     QTemporaryDir home;

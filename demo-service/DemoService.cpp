@@ -2,7 +2,6 @@
 
 #include <QCommandLineParser>
 #include <QDate>
-#include <QDateTime>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
@@ -195,6 +194,14 @@ bool DemoService::configure(const QCommandLineParser &parser, QString *error)
         && secondsOption(parser, QStringLiteral("sign-in-delay"), &m_throttleRule.baseDelayMs, error);
 }
 
+QString DemoService::baseUrl(const QHostAddress &host, quint16 port)
+{
+    const QString shown = host.protocol() == QAbstractSocket::IPv6Protocol
+        ? QStringLiteral("[%1]").arg(host.toString())
+        : host.toString();
+    return QStringLiteral("http://%1:%2/").arg(shown).arg(port);
+}
+
 quint16 DemoService::listen(const QHostAddress &host, quint16 port)
 {
     m_throttleRule.maxDelayMs = qMax(m_throttleRule.maxDelayMs, m_throttleRule.baseDelayMs * 16);
@@ -206,22 +213,17 @@ quint16 DemoService::listen(const QHostAddress &host, quint16 port)
     });
     // Only a signed-in member may send a picture's worth of bytes.
     m_server->setBodyCap([this](const Request &head) -> qint64 {
-        const qsizetype q = head.encodedTarget.indexOf('?');
-        const QByteArray path = q < 0 ? head.encodedTarget : head.encodedTarget.left(q);
+        const QByteArray path = head.encodedPath();
         if (head.method == "POST" && (path == "/xml/attachment/" || path == "/xml/attachment")
-            && m_sessions->memberOf(head))
+            && m_sessions->live(head))
             return kMaxUploadRequestBytes;
         return m_limits.maxBodyBytes;
     });
     if (!m_server->listen(host, port))
         return 0;
     const quint16 listening = m_server->serverPort();
-    if (m_publicUrl.isEmpty()) {
-        const QString shown = host.protocol() == QAbstractSocket::IPv6Protocol
-            ? QStringLiteral("[%1]").arg(host.toString())
-            : host.toString();
-        m_publicUrl = QStringLiteral("http://%1:%2/").arg(shown).arg(listening);
-    }
+    if (m_publicUrl.isEmpty())
+        m_publicUrl = baseUrl(host, listening);
     m_social->setLoginSuccessUrl((m_publicUrl + QStringLiteral("social/www/connect/login_success.html")).toUtf8());
     return listening;
 }
@@ -229,8 +231,7 @@ quint16 DemoService::listen(const QHostAddress &host, quint16 port)
 void DemoService::handle(const Request &incoming, const Http::Server::Respond &respond)
 {
     Request request = incoming;
-    const qsizetype q = request.encodedTarget.indexOf('?');
-    const std::optional<QStringList> segments = Http::splitPath(q < 0 ? request.encodedTarget : request.encodedTarget.left(q));
+    const std::optional<QStringList> segments = Http::splitPath(request.encodedPath());
     if (!segments) {
         respond(badRequest(QStringLiteral("Bad path")));
         return;
@@ -432,7 +433,7 @@ Answer DemoService::signedIn(Answer answer, int userId)
     return answer;
 }
 
-std::optional<int> DemoService::member(const Request &request, Answer *refusal)
+std::optional<Sessions::Session> DemoService::session(const Request &request, Answer *refusal)
 {
     // A browser names the page a request comes from: another page on this
     // machine (same site, other port) must not write with the member's cookie.
@@ -443,24 +444,25 @@ std::optional<int> DemoService::member(const Request &request, Answer *refusal)
         *refusal = forbidden(QStringLiteral("Other web pages may not write here"));
         return std::nullopt;
     }
-    const std::optional<int> id = m_sessions->memberOf(request);
-    if (!id)
+    const std::optional<Sessions::Session> live = m_sessions->live(request);
+    if (!live)
         *refusal = forbidden(QStringLiteral("Please sign in first"));
-    return id;
+    return live;
 }
 
-std::optional<Answer> DemoService::refuseUnlessOwner(const Request &request, int recipeId, int *author)
+std::optional<Answer> DemoService::refuseUnlessOwner(const Request &request, int recipeId, Catalogue::Recipe *loaded)
 {
     Answer refusal;
-    const std::optional<int> id = member(request, &refusal);
-    if (!id)
+    const std::optional<Sessions::Session> writer = session(request, &refusal);
+    if (!writer)
         return refusal;
     const std::optional<Catalogue::Recipe> recipe = recipeId > 0 ? m_catalogue.recipe(recipeId) : std::nullopt;
     if (!recipe)
         return Answer::error(404, QStringLiteral("No recipe with that id"));
-    if (recipe->userId != *id)
+    if (recipe->userId != writer->member)
         return forbidden(QStringLiteral("This recipe is not yours"));
-    *author = *id;
+    if (loaded)
+        *loaded = *recipe;
     return std::nullopt;
 }
 
@@ -649,14 +651,14 @@ Answer DemoService::createRecipe(const Request &request)
     if (bad)
         return badRequest(QStringLiteral("picture_id must be a number or null"));
     Answer refusal;
-    const std::optional<int> author = member(request, &refusal);
-    if (!author)
+    const std::optional<Sessions::Session> writer = session(request, &refusal);
+    if (!writer)
         return refusal;
-    if (*userId != *author)
+    if (*userId != writer->member)
         return forbidden(QStringLiteral("You can only write recipes as yourself"));
     if (*pictureId != Catalogue::kNoPicture && !m_catalogue.picture(*pictureId))
         return badRequest(QStringLiteral("Unknown picture"));
-    if (*pictureId != Catalogue::kNoPicture && m_catalogue.uploader(*pictureId) != *author)
+    if (*pictureId != Catalogue::kNoPicture && m_catalogue.uploader(*pictureId) != writer->member)
         return forbidden(QStringLiteral("This picture is not yours"));
 
     Catalogue::Recipe recipe;
@@ -693,14 +695,14 @@ Answer DemoService::updateRecipe(const Request &request)
     const std::optional<int> pictureId = pictureArg(request.valueOr(QStringLiteral("picture_id")), &bad);
     if (bad)
         return badRequest(QStringLiteral("picture_id must be a number or null"));
-    int author = 0;
-    if (const std::optional<Answer> refused = refuseUnlessOwner(request, *id, &author))
+    Catalogue::Recipe recipe;
+    if (const std::optional<Answer> refused = refuseUnlessOwner(request, *id, &recipe))
         return *refused;
     if (*pictureId != Catalogue::kNoPicture && !m_catalogue.picture(*pictureId))
         return badRequest(QStringLiteral("Unknown picture"));
     // The recipe keeps its own picture or takes one its author uploaded.
-    if (*pictureId != Catalogue::kNoPicture && *pictureId != m_catalogue.recipe(*id)->pictureId
-        && m_catalogue.uploader(*pictureId) != author)
+    if (*pictureId != Catalogue::kNoPicture && *pictureId != recipe.pictureId
+        && m_catalogue.uploader(*pictureId) != recipe.userId)
         return forbidden(QStringLiteral("This picture is not yours"));
     if (!m_catalogue.updateRecipe(*id, text.name, text.serving, text.description, *pictureId))
         return Answer::error(500, QStringLiteral("Could not save the recipe"));
@@ -712,8 +714,7 @@ Answer DemoService::deleteRecipe(const Request &request)
     const std::optional<int> id = Http::parseId(request.valueOr(QStringLiteral("id")));
     if (!id)
         return badRequest(QStringLiteral("id must be a number"));
-    int author = 0;
-    if (const std::optional<Answer> refused = refuseUnlessOwner(request, *id, &author))
+    if (const std::optional<Answer> refused = refuseUnlessOwner(request, *id))
         return *refused;
     if (!m_catalogue.deleteRecipe(*id))
         return Answer::error(404, QStringLiteral("No recipe with that id"));
@@ -734,8 +735,7 @@ Answer DemoService::addLine(const Request &request, bool ingredient)
         return badRequest(QStringLiteral("An empty line is not kept"));
     if (text->size() > kMaxLine)
         return badRequest(QStringLiteral("A line may have up to %1 characters").arg(kMaxLine));
-    int author = 0;
-    if (const std::optional<Answer> refused = refuseUnlessOwner(request, *recipeId, &author))
+    if (const std::optional<Answer> refused = refuseUnlessOwner(request, *recipeId))
         return *refused;
     const QString table = ingredient ? QStringLiteral("ingredients") : QStringLiteral("instructions");
     if (m_catalogue.lineCount(table, *recipeId) >= kMaxLinesPerRecipe)
@@ -760,8 +760,7 @@ Answer DemoService::deleteLine(const Request &request, bool ingredient)
         m_catalogue.recipeOfLine(ingredient ? QStringLiteral("ingredients") : QStringLiteral("instructions"), *id);
     if (recipeId == 0)
         return Answer::error(404, QStringLiteral("No line with that id"));
-    int author = 0;
-    if (const std::optional<Answer> refused = refuseUnlessOwner(request, recipeId, &author))
+    if (const std::optional<Answer> refused = refuseUnlessOwner(request, recipeId))
         return *refused;
     const bool deleted = ingredient ? m_catalogue.deleteIngredient(*id) : m_catalogue.deleteInstruction(*id);
     if (!deleted)
@@ -772,8 +771,8 @@ Answer DemoService::deleteLine(const Request &request, bool ingredient)
 Answer DemoService::upload(const Request &request)
 {
     Answer refusal;
-    const std::optional<int> author = member(request, &refusal);
-    if (!author)
+    const std::optional<Sessions::Session> writer = session(request, &refusal);
+    if (!writer)
         return refusal;
     if (request.body.size() > kMaxUploadRequestBytes)
         return Answer::error(413, QStringLiteral("The picture is larger than 8 MiB"));
@@ -791,10 +790,10 @@ Answer DemoService::upload(const Request &request)
     }
 
     // The upload belongs to its member, and to the session for picture_id.
-    m_catalogue.setUploader(stored.pictureId, *author);
+    m_catalogue.setUploader(stored.pictureId, writer->member);
     if (m_lastUpload.size() > 10000)
         m_lastUpload.clear();
-    m_lastUpload.insert(m_sessions->sessionKey(request), stored.pictureId);
+    m_lastUpload.insert(writer->key, stored.pictureId);
 
     Xml xml(QStringLiteral("picture"));
     xml.number(QStringLiteral("picture_id"), stored.pictureId);
@@ -803,8 +802,8 @@ Answer DemoService::upload(const Request &request)
 
 Answer DemoService::pictureId(const Request &request)
 {
-    const QByteArray key = m_sessions->sessionKey(request);
-    const int id = key.isEmpty() ? 0 : m_lastUpload.value(key, 0);
+    const std::optional<Sessions::Session> live = m_sessions->live(request);
+    const int id = live ? m_lastUpload.value(live->key, 0) : 0;
     Xml xml(QStringLiteral("picture"));
     xml.idOrEmpty(QStringLiteral("picture_id"), id);
     return xml.answer();

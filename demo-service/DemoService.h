@@ -34,6 +34,8 @@ public:
     bool open(const QString &dataDir, bool reset, QString *error);
     // The port listened on (a free one for port 0), or 0 on failure.
     quint16 listen(const QHostAddress &host, quint16 port);
+    // http://host:port/, an IPv6 host in brackets.
+    static QString baseUrl(const QHostAddress &host, quint16 port);
 
     void handle(const Http::Request &request, const Http::Server::Respond &respond);
     Http::Answer dispatch(const Http::Request &request);
@@ -57,10 +59,12 @@ private:
     Http::Answer upload(const Http::Request &request);
     Http::Answer pictureId(const Http::Request &request);
     Http::Answer picture(const QStringList &segments);
-    // The session's member, or the refusal to answer instead.
-    std::optional<int> member(const Http::Request &request, Http::Answer *refusal);
-    // A refusal unless the session's member owns the recipe (then *author is set).
-    std::optional<Http::Answer> refuseUnlessOwner(const Http::Request &request, int recipeId, int *author);
+    // The request's live session, or the refusal to answer instead.
+    std::optional<Sessions::Session> session(const Http::Request &request, Http::Answer *refusal);
+    // A refusal unless the session's member owns the recipe (then *loaded, when
+    // given, is the recipe as read for the check).
+    std::optional<Http::Answer> refuseUnlessOwner(const Http::Request &request, int recipeId,
+                                                  Catalogue::Recipe *loaded = nullptr);
     Http::Answer signedIn(Http::Answer answer, int userId);
     Http::Answer detailPage(const QStringList &segments);
 

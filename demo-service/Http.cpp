@@ -30,6 +30,18 @@ QByteArray Request::cookie(const QByteArray &name) const
     return {};
 }
 
+QByteArray Request::encodedPath() const
+{
+    const qsizetype q = encodedTarget.indexOf('?');
+    return q < 0 ? encodedTarget : encodedTarget.left(q);
+}
+
+QByteArray Request::encodedQuery() const
+{
+    const qsizetype q = encodedTarget.indexOf('?');
+    return q < 0 ? QByteArray() : encodedTarget.mid(q + 1);
+}
+
 Answer Answer::xml(const QByteArray &body)
 {
     return {200, "application/xml; charset=utf-8", body, {}};

@@ -30,6 +30,10 @@ struct Request
     QByteArray header(const QByteArray &name) const { return headers.value(name.toLower()); }
     QByteArray cookie(const QByteArray &name) const;
     QString path() const { return segments.join(QLatin1Char('/')); }
+    // The encoded target split at its first '?': the part before it, and
+    // the part after it (empty when there is none).
+    QByteArray encodedPath() const;
+    QByteArray encodedQuery() const;
 };
 
 struct Answer

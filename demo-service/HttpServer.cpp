@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
-#include <QUrl>
 #include <cstdio>
 
 namespace Http {
@@ -86,8 +85,8 @@ QByteArray printable(const QByteArray &text, int limit)
     return out.isEmpty() ? QByteArray("-") : out;
 }
 
-} // namespace
-
+// One log line: time, peer, method, target (secrets redacted, control bytes
+// escaped, cut to a bounded length), status, bytes, milliseconds.
 QByteArray logLine(const QHostAddress &peer, const QByteArray &method, const QByteArray &target, int status,
                    qint64 bytes, qint64 elapsedMs)
 {
@@ -96,6 +95,8 @@ QByteArray logLine(const QHostAddress &peer, const QByteArray &method, const QBy
         + QByteArray::number(status) + ' ' + QByteArray::number(bytes) + ' ' + QByteArray::number(elapsedMs)
         + "ms\n";
 }
+
+} // namespace
 
 // One client connection: reads a request, hands it to the handler, writes
 // the answer, then reads the next. Every limit of Limits is kept here.
@@ -173,16 +174,12 @@ private:
             return false;
         }
         const qsizetype headEnd = m_in.indexOf("\r\n\r\n");
-        if (headEnd < 0) {
-            if (m_in.size() > m_limits.maxHeaderBytes) {
-                fail(431, QStringLiteral("The request headers are too large"));
-                return false;
-            }
-            waitForBytes();
+        if ((headEnd < 0 ? m_in.size() : headEnd) > m_limits.maxHeaderBytes) {
+            fail(431, QStringLiteral("The request headers are too large"));
             return false;
         }
-        if (headEnd + 4 > m_limits.maxHeaderBytes + 4) {
-            fail(431, QStringLiteral("The request headers are too large"));
+        if (headEnd < 0) {
+            waitForBytes();
             return false;
         }
         const QByteArray head = m_in.left(headEnd);
@@ -265,7 +262,6 @@ private:
                 return fail(400, QStringLiteral("Bad Content-Length"));
             m_length = text.toLongLong();
         }
-        const qsizetype q = target.indexOf('?');
         const qint64 cap = m_server->m_bodyCap ? m_server->m_bodyCap(m_request) : m_limits.maxBodyBytes;
         if (m_length > cap)
             return fail(413, QStringLiteral("The request body is too large"));
@@ -274,7 +270,7 @@ private:
         m_reserved = m_length;
         m_server->m_bodyBytesReserved += m_reserved;
 
-        m_request.query.setQuery(QString::fromUtf8(q < 0 ? QByteArray() : target.mid(q + 1)));
+        m_request.query.setQuery(QString::fromUtf8(m_request.encodedQuery()));
         m_request.remote = m_socket->peerAddress();
         m_request.body.clear();
         if (m_length > 0 && m_request.headers.value("expect").toLower() == "100-continue")

@@ -47,7 +47,6 @@ public:
     void setBodyCap(BodyCap cap) { m_bodyCap = std::move(cap); }
 
     const Limits &limits() const { return m_limits; }
-    int connectionCount() const { return m_connections; }
 
 protected:
     void incomingConnection(qintptr socketDescriptor) override;
@@ -60,10 +59,5 @@ private:
     int m_connections = 0;
     qint64 m_bodyBytesReserved = 0;
 };
-
-// One log line: time, peer, method, target (secrets redacted, control bytes
-// escaped, cut to a bounded length), status, bytes, milliseconds.
-QByteArray logLine(const QHostAddress &peer, const QByteArray &method, const QByteArray &target, int status,
-                   qint64 bytes, qint64 elapsedMs);
 
 } // namespace Http

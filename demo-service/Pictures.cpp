@@ -497,6 +497,12 @@ QByteArray encodeJpeg(const QImage &image)
     return bytes;
 }
 
+// Where a picture's JPEG is kept, below the data folder.
+QString cacheName(int id)
+{
+    return QStringLiteral("cache/%1.jpg").arg(id);
+}
+
 } // namespace
 
 QImage Pictures::draw(const QString &kind, int style, int id)
@@ -523,7 +529,7 @@ const char *Pictures::imageFormat(const QByteArray &data)
 
 QString Pictures::cacheFile(int id) const
 {
-    return QDir(m_catalogue.dataDir()).filePath(QStringLiteral("cache/%1.jpg").arg(id));
+    return QDir(m_catalogue.dataDir()).filePath(cacheName(id));
 }
 
 QString Pictures::insideDataDir(const QString &relative) const
@@ -566,7 +572,7 @@ std::optional<QByteArray> Pictures::jpeg(int id, const QString &name)
     const std::optional<Catalogue::Picture> picture = m_catalogue.picture(id);
     if (!picture || picture->name != name)
         return std::nullopt;
-    if (const std::optional<QByteArray> cached = readInside(QStringLiteral("cache/%1.jpg").arg(id)))
+    if (const std::optional<QByteArray> cached = readInside(cacheName(id)))
         return cached;
 
     QImage image;

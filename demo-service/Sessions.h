@@ -5,6 +5,7 @@
 
 #include "Catalogue.h"
 #include "Http.h"
+#include "TokenTable.h"
 
 // Who a request speaks for: a random cookie handed out at sign-in, kept
 // server-side as its SHA-256 digest with the member and an expiry, so it
@@ -16,19 +17,21 @@ public:
     static constexpr const char *kCookie = "mksession";
 
     explicit Sessions(Catalogue &catalogue)
-        : m_catalogue(catalogue)
+        : m_tokens(catalogue, "sessions", "user_id", kLifetimeSeconds)
     {
     }
 
     // A new session for the member: the Set-Cookie header's value, or empty
     // when it could not be kept.
     QByteArray open(int userId);
-    // The member whose live session the request's cookie names.
-    std::optional<int> memberOf(const Http::Request &request);
-    // The digest that names the request's live session (for what belongs to
-    // the session itself, such as its last upload).
-    QByteArray sessionKey(const Http::Request &request);
+    struct Session
+    {
+        int member = 0;
+        QByteArray key; // the digest that names it, for what belongs to the session itself
+    };
+    // The live session the request's cookie names.
+    std::optional<Session> live(const Http::Request &request);
 
 private:
-    Catalogue &m_catalogue;
+    TokenTable m_tokens;
 };

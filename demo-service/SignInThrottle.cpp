@@ -38,6 +38,15 @@ SignInThrottle::Entry &SignInThrottle::entry(const QString &key, qint64 now)
     return e;
 }
 
+std::pair<SignInThrottle::Entry &, SignInThrottle::Entry &>
+SignInThrottle::entries(const QString &login, const QString &peer, qint64 now)
+{
+    entry(loginKey(login), now);
+    entry(peerKey(peer), now);
+    // Both are made first: no insertion from here on, so both references stay valid.
+    return {m_entries[loginKey(login)], m_entries[peerKey(peer)]};
+}
+
 qint64 SignInThrottle::gap(const Entry &e) const
 {
     // Attempts still being checked count as failures until they are known.
@@ -52,11 +61,7 @@ std::optional<qint64> SignInThrottle::admit(const QString &login, const QString 
 {
     const qint64 t = now();
     tidy(t);
-    entry(loginKey(login), t);
-    entry(peerKey(peer), t);
-    // No insertion from here on, so both references stay valid.
-    Entry &byLogin = m_entries[loginKey(login)];
-    Entry &byPeer = m_entries[peerKey(peer)];
+    auto [byLogin, byPeer] = entries(login, peer, t);
     const qint64 at = qMax(t, qMax(byLogin.nextAt, byPeer.nextAt));
     if (at - t > m_rule.maxWaitMs)
         return std::nullopt;
@@ -70,10 +75,7 @@ std::optional<qint64> SignInThrottle::admit(const QString &login, const QString 
 void SignInThrottle::concluded(const QString &login, const QString &peer, bool success)
 {
     const qint64 t = now();
-    entry(loginKey(login), t);
-    entry(peerKey(peer), t);
-    Entry &byLogin = m_entries[loginKey(login)];
-    Entry &byPeer = m_entries[peerKey(peer)];
+    auto [byLogin, byPeer] = entries(login, peer, t);
     for (Entry *e : {&byLogin, &byPeer}) {
         e->pending = qMax(0, e->pending - 1);
         if (!success) {

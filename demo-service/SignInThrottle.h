@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <optional>
+#include <utility>
 
 // Slows password guessing without holding up anyone else: after a few
 // failed sign-ins for one login, or from one peer, each further attempt for
@@ -38,6 +39,8 @@ private:
         qint64 lastFailure = 0;
     };
     Entry &entry(const QString &key, qint64 now);
+    // The login's entry and the peer's.
+    std::pair<Entry &, Entry &> entries(const QString &login, const QString &peer, qint64 now);
     void tidy(qint64 now);
     qint64 gap(const Entry &e) const;
     qint64 now() const { return m_clock.elapsed(); }

@@ -1,6 +1,5 @@
 #include "SocialNetwork.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,11 +12,6 @@ using Http::Answer;
 using Http::htmlEscape;
 
 namespace {
-
-QString tokenDigest(const QByteArray &token)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(token, QCryptographicHash::Sha256).toHex());
-}
 
 Answer graphError(const QString &message, int status = 400, int code = 190)
 {
@@ -185,50 +179,28 @@ Answer SocialNetwork::decide(const Http::Request &request)
     const std::optional<Member> who = member(form.queryItemValue(QStringLiteral("member"), QUrl::FullyDecoded));
     if (!who)
         return Answer::error(400, QStringLiteral("Unknown member"));
-    const QByteArray token = issueToken(who->id);
+    const QByteArray token = m_tokens.issue(who->id);
     if (token.isEmpty())
         return Answer::error(500, QStringLiteral("Could not sign in"));
     return Answer::redirect(*target + "#access_token=" + token
                             + "&expires_in=" + QByteArray::number(kTokenLifetimeSeconds));
 }
 
-QByteArray SocialNetwork::issueToken(const QString &memberId)
-{
-    const QByteArray token = Http::randomToken(32);
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    QSqlQuery purge(m_catalogue.db());
-    purge.prepare(QStringLiteral("DELETE FROM social_tokens WHERE expires < ?"));
-    purge.addBindValue(now);
-    purge.exec();
-    QSqlQuery insert(m_catalogue.db());
-    insert.prepare(QStringLiteral("INSERT INTO social_tokens (hash, member_id, expires) VALUES (?, ?, ?)"));
-    insert.addBindValue(tokenDigest(token));
-    insert.addBindValue(memberId);
-    insert.addBindValue(now + kTokenLifetimeSeconds);
-    return insert.exec() ? token : QByteArray();
-}
-
 std::optional<SocialNetwork::Member> SocialNetwork::memberOfToken(const QByteArray &token)
 {
     if (token.isEmpty() || token.size() > 200)
         return std::nullopt;
-    QSqlQuery query(m_catalogue.db());
-    query.prepare(QStringLiteral("SELECT member_id FROM social_tokens WHERE hash = ? AND expires > ?"));
-    query.addBindValue(tokenDigest(token));
-    query.addBindValue(QDateTime::currentSecsSinceEpoch());
-    if (!query.exec() || !query.next())
+    const std::optional<QVariant> owner = m_tokens.ownerOf(token);
+    if (!owner)
         return std::nullopt;
-    return member(query.value(0).toString());
+    return member(owner->toString());
 }
 
 void SocialNetwork::revoke(const QByteArray &token)
 {
     if (token.isEmpty() || token.size() > 200)
         return;
-    QSqlQuery query(m_catalogue.db());
-    query.prepare(QStringLiteral("DELETE FROM social_tokens WHERE hash = ?"));
-    query.addBindValue(tokenDigest(token));
-    query.exec();
+    m_tokens.revoke(token);
 }
 
 QByteArray SocialNetwork::tokenOf(const Http::Request &request)

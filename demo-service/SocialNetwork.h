@@ -6,6 +6,7 @@
 
 #include "Catalogue.h"
 #include "Http.h"
+#include "TokenTable.h"
 
 // The stand-in for the social network: its sign-in dialog for the app's web
 // view, the redirect that carries an access token, the sign-out page and the
@@ -18,6 +19,7 @@ public:
 
     explicit SocialNetwork(Catalogue &catalogue)
         : m_catalogue(catalogue)
+        , m_tokens(catalogue, "social_tokens", "member_id", kTokenLifetimeSeconds)
     {
     }
 
@@ -44,11 +46,11 @@ private:
 
     std::optional<Member> member(const QString &id);
     QList<Member> members();
-    QByteArray issueToken(const QString &memberId);
     void revoke(const QByteArray &token);
     // A redirect_uri we are willing to send a token to; no value otherwise.
     std::optional<QByteArray> allowedRedirect(const QString &uri) const;
 
     Catalogue &m_catalogue;
+    TokenTable m_tokens;
     QByteArray m_loginSuccess;
 };

@@ -62,10 +62,7 @@ int main(int argc, char *argv[])
     }
     // The first line of output is the base URL, so a caller that asked for
     // port 0 learns the port.
-    const QString shown = address.protocol() == QAbstractSocket::IPv6Protocol
-        ? QStringLiteral("[%1]").arg(address.toString())
-        : address.toString();
-    std::printf("http://%s:%u/\n", qPrintable(shown), unsigned(listening));
+    std::printf("%s\n", qPrintable(DemoService::baseUrl(address, listening)));
     std::fflush(stdout);
     std::fprintf(stderr, "mykuvero-demo-service: data in %s\n", qPrintable(QDir(folder).absolutePath()));
     return app.exec();

@@ -277,6 +277,26 @@ class ContractTest : public QObject
         return fragmentValue(raw.location, "access_token");
     }
 
+    // A GET addressed by the client's own request code, read raw.
+    Raw rawCall(const QString &endpoint, const Query &query)
+    {
+        return rawGet(ServiceRequest::address(endpoint, query).mid(service.base().size()));
+    }
+
+    struct Made
+    {
+        QString faridId, recipe;
+    };
+    // farid signs in (his cookies from here on) and makes a recipe.
+    Made faridMakesRecipe(Member &farid, const QString &name, const QString &serving, const QString &description)
+    {
+        const QString faridId = signIn(farid, "farid", "rendang88");
+        const QString recipe = call("create_recipe", {{"name", name}, {"serving", serving}, {"description", description},
+                                                      {"picture_id", "null"}, {"user_id", faridId}})
+                                   ->root(u"recipe").text(u"recipe_id");
+        return {faridId, recipe};
+    }
+
 private slots:
     void initTestCase()
     {
@@ -726,7 +746,7 @@ private slots:
         QVERIFY(!callWith("Authorization", bearer, "fb_connect_xml",
                           {{"", ""}, {"fb_user_id", "100004000000003"}, {"email", "aminah@mykuvero.example"},
                            {"username", "x"}}));
-        QCOMPARE(rawRequest("GET", ServiceRequest::address("fb_connect_xml", who).mid(service.base().size())).body,
+        QCOMPARE(rawCall("fb_connect_xml", who).body,
                  QByteArray("Social sign-in not confirmed"));
 
         // Signing out at the network ends the token.
@@ -842,10 +862,8 @@ private slots:
         // Another member neither sees it nor may put it on a recipe.
         const QString faridUser = signIn(farid, "farid", "rendang88");
         QCOMPARE(call("picture_id")->root(u"picture").text(u"picture_id"), QString());
-        const Raw taken = rawGet(ServiceRequest::address("create_recipe", {{"name", "Gulai Curi"}, {"serving", "1"},
-                                                                           {"description", ""}, {"picture_id", pictureId},
-                                                                           {"user_id", faridUser}})
-                                     .mid(service.base().size()));
+        const Raw taken = rawCall("create_recipe", {{"name", "Gulai Curi"}, {"serving", "1"}, {"description", ""},
+                                                    {"picture_id", pictureId}, {"user_id", faridUser}});
         QCOMPARE(taken.status, 403);
         QCOMPARE(taken.body, QByteArray("This picture is not yours"));
 
@@ -874,12 +892,11 @@ private slots:
         for (const char *attribute : {"mksession=", "HttpOnly", "SameSite=Strict", "Path=/", "Max-Age="})
             QVERIFY2(signedIn.setCookie.contains(attribute), signedIn.setCookie.constData());
         QVERIFY(!rawGet("verify_user?login=aminah&password=wrong").setCookie.contains("mksession"));
-        const Raw registered = rawGet(ServiceRequest::address("save_user", {{"login", "lina_baru"}, {"password", "Kari!77x"},
-                                                                            {"password_confirmation", "Kari!77x"},
-                                                                            {"email", "lina@contoh.example"}, {"job", ""},
-                                                                            {"location", ""}, {"user_birthday_1i", "1990"},
-                                                                            {"user_birthday_2i", "1"}, {"user_birthday_3i", "2"}})
-                                          .mid(service.base().size()));
+        const Raw registered = rawCall("save_user", {{"login", "lina_baru"}, {"password", "Kari!77x"},
+                                                     {"password_confirmation", "Kari!77x"},
+                                                     {"email", "lina@contoh.example"}, {"job", ""},
+                                                     {"location", ""}, {"user_birthday_1i", "1990"},
+                                                     {"user_birthday_2i", "1"}, {"user_birthday_3i", "2"}});
         secrets << "Kari!77x";
         QVERIFY(registered.setCookie.contains("mksession=") && registered.setCookie.contains("HttpOnly"));
         // The new member may write at once, as themselves.
@@ -932,10 +949,7 @@ private slots:
 
         // farid's recipe with one line and one step, made in farid's session.
         Member farid, other;
-        const QString faridId = signIn(farid, "farid", "rendang88");
-        const QString recipe = call("create_recipe", {{"name", "Sup Tulang Farid"}, {"serving", "4"}, {"description", "Asli."},
-                                                      {"picture_id", "null"}, {"user_id", faridId}})
-                                   ->root(u"recipe").text(u"recipe_id");
+        const auto [faridId, recipe] = faridMakesRecipe(farid, "Sup Tulang Farid", "4", "Asli.");
         const QString line = call("add_ingredient", {{"recipe_id", recipe}, {"ingredient", "1 kg tulang"}})
                                  ->root(u"ingredient").text(u"ingredient_id");
         const QString step = call("add_instruction", {{"recipe_id", recipe}, {"instruction", "Rebus lama."}})
@@ -954,7 +968,7 @@ private slots:
             value.replace("RECIPE", recipe).replace("LINE", line).replace("STEP", step).replace("FARID", faridId);
             pairs.append({query[i], value});
         }
-        const Raw refused = rawGet(ServiceRequest::address(endpoint, pairs).mid(service.base().size()));
+        const Raw refused = rawCall(endpoint, pairs);
         QCOMPARE(refused.status, 403);
         QCOMPARE(refused.body, refusal);
 
@@ -1051,22 +1065,8 @@ private slots:
     {
         QFETCH(QByteArray, target);
         // A raw socket: Qt's client would tidy the path before sending it.
-        QTcpSocket socket;
-        const QUrl base(service.base());
-        socket.connectToHost(base.host(), quint16(base.port()));
-        QVERIFY(socket.waitForConnected(5000));
-        socket.write("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-        QByteArray answer;
-        auto complete = [&] {
-            const qsizetype end = answer.indexOf("\r\n\r\n");
-            if (end < 0)
-                return false;
-            const QRegularExpression length("content-length: *([0-9]+)", QRegularExpression::CaseInsensitiveOption);
-            const QRegularExpressionMatch m = length.match(QString::fromLatin1(answer.left(end)));
-            return !m.hasMatch() || answer.size() >= end + 4 + m.captured(1).toLongLong();
-        };
-        while (!complete() && socket.waitForReadyRead(5000))
-            answer += socket.readAll();
+        const QByteArray answer =
+            rawExchange(service.base(), "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n").bytes;
         QVERIFY2(answer.startsWith("HTTP/1.1 400") || answer.startsWith("HTTP/1.1 404"), answer.left(40).constData());
         QVERIFY(!answer.contains("root:"));
         QVERIFY(!answer.contains("SQLite format"));
@@ -1093,10 +1093,7 @@ private slots:
     void headRunsNoEndpoint()
     {
         Member farid;
-        const QString faridId = signIn(farid, "farid", "rendang88");
-        const QString recipe = call("create_recipe", {{"name", "Kepala Ikan"}, {"serving", "2"}, {"description", ""},
-                                                      {"picture_id", "null"}, {"user_id", faridId}})
-                                   ->root(u"recipe").text(u"recipe_id");
+        const QString recipe = faridMakesRecipe(farid, "Kepala Ikan", "2", "").recipe;
         const QByteArray cookie = "mksession=" + farid.cookie(service.base(), "mksession");
         const RawAnswer head = rawExchange(service.base(), "HEAD /delete_recipe?id=" + recipe.toUtf8()
                                                                + " HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: " + cookie
@@ -1129,10 +1126,7 @@ private slots:
         QFETCH(QByteArray, head);
         QFETCH(int, status);
         Member farid;
-        const QString faridId = signIn(farid, "farid", "rendang88");
-        const QString recipe = call("create_recipe", {{"name", "Sasaran"}, {"serving", "1"}, {"description", ""},
-                                                      {"picture_id", "null"}, {"user_id", faridId}})
-                                   ->root(u"recipe").text(u"recipe_id");
+        const QString recipe = faridMakesRecipe(farid, "Sasaran", "1", "").recipe;
         // The smuggled request carries the owner's own session: were it run, it would delete.
         const QByteArray smuggled = "GET /delete_recipe?id=" + recipe.toUtf8() + " HTTP/1.1\r\nHost: a\r\nCookie: mksession="
             + farid.cookie(service.base(), "mksession") + "\r\n\r\n";
