@@ -162,6 +162,18 @@ void KeyboardFocus::focusObjectChanged(QObject *object)
 
 bool KeyboardFocus::scroll(QQuickItem *screen, int key)
 {
+    // Any other key is turned down before the screen is searched.
+    enum { Line, Page, Whole } step = Line;
+    qreal sign = 1;
+    switch (key) {
+    case Qt::Key_Up: sign = -1; break;
+    case Qt::Key_Down: break;
+    case Qt::Key_PageUp: step = Page; sign = -1; break;
+    case Qt::Key_PageDown: step = Page; break;
+    case Qt::Key_Home: step = Whole; sign = -1; break;
+    case Qt::Key_End: step = Whole; break;
+    default: return false;
+    }
     if (!screen)
         return false;
     QQuickItem *flick = nullptr;
@@ -186,18 +198,8 @@ bool KeyboardFocus::scroll(QQuickItem *screen, int key)
     }
     if (!flick)
         return false;
-    const qreal line = Density::instance()->dp(40);
-    const qreal page = flick->height() * 0.9;
-    qreal delta = 0;
-    switch (key) {
-    case Qt::Key_Up: delta = -line; break;
-    case Qt::Key_Down: delta = line; break;
-    case Qt::Key_PageUp: delta = -page; break;
-    case Qt::Key_PageDown: delta = page; break;
-    case Qt::Key_Home: delta = -1e9; break;
-    case Qt::Key_End: delta = 1e9; break;
-    default: return false;
-    }
+    const qreal delta = sign * (step == Line ? Density::instance()->dp(40)
+                                : step == Page ? flick->height() * 0.9 : 1e9);
     const qreal low = real(flick, "originY") - real(flick, "topMargin");
     const qreal high = std::max(low, real(flick, "originY") + real(flick, "contentHeight")
                                          + real(flick, "bottomMargin") - flick->height());
