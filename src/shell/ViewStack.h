@@ -97,8 +97,6 @@ public:
     void setTransitionRunning(bool running);
     QQuickItem *modalLayer() const;
     void setModalLayer(QQuickItem *layer);
-    // Bumped by every push and pop.
-    quint64 changeSerial() const { return m_changeSerial; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -146,7 +144,7 @@ private:
     qreal m_screenHeight = 480;
     bool m_transitionRunning = false;
     QPointer<QQuickItem> m_modalLayer;
-    quint64 m_changeSerial = 0;
+    quint64 m_changeSerial = 0; // bumped by every push and pop
     // The last press let through: when it came and which stack it saw.
     quint64 m_lastPressTime = 0;
     quint64 m_lastPressSerial = 0;
