@@ -119,7 +119,6 @@ protected:
 private:
     bool admitPointer(QEvent *event);
     bool admitKey(QWindow *window, QEvent *event);
-    void changed() { ++m_changeSerial; }
     struct Entry
     {
         QString kind;
@@ -130,6 +129,9 @@ private:
     void coverTop();
     void uncoverTop();
     void setTransition(Transition transition);
+    // The start of every push and pop: the presenter ends a running slide,
+    // what slid out goes, then the new transition is set.
+    void beginChange(Transition transition);
     void notifyRow(int row);
     // Destroys what slid out: the popped screens, the covered ones not kept alive.
     void endSlide();
