@@ -49,15 +49,13 @@ public:
     Q_ENUM(Transition)
     enum Roles { ViewRole = Qt::UserRole + 1, SourceRole, IsTopRole, KindRole };
 
-    // The model's rows: the stack, then the popped screens still sliding out.
-
     // No default: QML must take the application's stack through create().
     explicit ViewStack(QObject *parent);
     ~ViewStack() override;
 
-    // The application's single stack, which list rows and pop-ups reach.
     // The window that draws the stack: its screens, pop-ups and web views.
     static QUrl windowLayout();
+    // The application's single stack, which list rows and pop-ups reach.
     static ViewStack *application();
     static void setApplication(ViewStack *stack);
     static ViewStack *create(QQmlEngine *, QJSEngine *);
@@ -98,6 +96,7 @@ public:
     QQuickItem *modalLayer() const;
     void setModalLayer(QQuickItem *layer);
 
+    // The model's rows: the stack, then the popped screens still sliding out.
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
