@@ -79,9 +79,9 @@ bool Automation::settled() const
 {
     // The top screen is drawn in its place and nothing slides.
     ViewStack *stack = ViewStack::application();
-    if (!stack || !m_drawnSinceChange || stack->transitionRunning() || stack->kinds().isEmpty())
+    if (!stack || !m_drawnSinceChange || stack->transitionRunning() || stack->depth() == 0)
         return false;
-    QQuickItem *top = find(stack->kinds().constLast());
+    QQuickItem *top = find(stack->kindAt(stack->depth() - 1));
     return top && qFuzzyIsNull(top->mapToScene(QPointF(0, 0)).x());
 }
 

@@ -52,20 +52,24 @@ void AlertPopUp::setNavigator(ViewStack *stack)
 void AlertPopUp::button1_clickHandler()
 {
     setNavigator(ViewStack::application());
-    // On the application's stack it moves the screen it was opened over, and
-    // nothing once another one is on top.
-    if (m_navigator && m_navigator != ViewStack::application()) {
-        if (m_navClose == QLatin1String("close"))
-            m_navigator->popView();
-        else if (m_navClose == QLatin1String("pushForward"))
+    if (m_navClose == QLatin1String("close")) {
+        popScreen();
+    } else if (m_navClose == QLatin1String("pushForward") && m_navigator) {
+        // Like popScreen(): on the application's stack only over its own screen.
+        if (m_navigator != ViewStack::application())
             m_navigator->pushView(QStringLiteral("CreateRecipePage2"));
-    } else if (m_navigator) {
-        if (m_navClose == QLatin1String("close"))
-            m_navigator->popViewFrom(m_activeView);
-        else if (m_navClose == QLatin1String("pushForward"))
+        else
             m_navigator->pushViewFrom(m_activeView, QStringLiteral("CreateRecipePage2"));
     }
     close();
+}
+
+void AlertPopUp::popScreen()
+{
+    if (m_navigator && m_navigator != ViewStack::application())
+        m_navigator->popView();
+    else if (m_navigator)
+        m_navigator->popViewFrom(m_activeView);
 }
 
 void AlertPopUp::open()

@@ -54,6 +54,9 @@ protected:
     void open();
     void close();
     void place(qreal widthRatio, qreal heightRatio, qreal cap);
+    // Pops the navigator's top screen; on the application's stack only the
+    // screen it was opened over, and nothing once another one is on top.
+    void popScreen();
 
     QPointer<View> m_activeView;
     QPointer<ViewStack> m_navigator;

@@ -51,10 +51,7 @@ void AlertWithButton::deleteRecipeService_resultHandler(const Reply &)
         return;
     setNavigator(kuveroModelLocator->myNav() ? kuveroModelLocator->myNav() : ViewStack::application());
     close();
-    if (m_navigator && m_navigator != ViewStack::application())
-        m_navigator->popView();
-    else if (m_navigator)
-        m_navigator->popViewFrom(m_activeView);
+    popScreen();
 }
 
 void AlertWithButton::deleteRecipeService_faultHandler()

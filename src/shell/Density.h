@@ -20,7 +20,6 @@ class Density : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(qreal scale READ scale NOTIFY scaleChanged)
-    Q_PROPERTY(qreal wideFrom READ wideFrom CONSTANT)
     Q_PROPERTY(qreal readableWidth READ readableWidth CONSTANT)
 
 public:
@@ -37,7 +36,6 @@ public:
     void setScale(qreal scale);
     Q_INVOKABLE qreal dp(qreal units) const { return units * m_scale; }
 
-    qreal wideFrom() const { return kWideFrom; }
     qreal readableWidth() const { return kReadableWidth; }
     Q_INVOKABLE static bool isWide(qreal widthUnits) { return widthUnits >= kWideFrom; }
     // Cards of at least `cardUnits` across a row `widthUnits` wide: one below

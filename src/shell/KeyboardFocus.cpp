@@ -32,6 +32,20 @@ bool canScroll(const QQuickItem *flick)
         && real(flick, "contentHeight") > flick->height() + 0.5;
 }
 
+// A content position of a Flickable along one axis, kept within its content
+// and the margins around it.
+qreal within(const QQuickItem *flick, qreal position, bool vertical)
+{
+    const qreal origin = real(flick, vertical ? "originY" : "originX");
+    const qreal lead = real(flick, vertical ? "topMargin" : "leftMargin");
+    const qreal trail = real(flick, vertical ? "bottomMargin" : "rightMargin");
+    const qreal content = real(flick, vertical ? "contentHeight" : "contentWidth");
+    const qreal extent = vertical ? flick->height() : flick->width();
+    const qreal low = origin - lead;
+    const qreal high = std::max(low, origin + content + trail - extent);
+    return std::clamp(position, low, high);
+}
+
 // Moves a Flickable along one axis so that [from, to) of its own frame
 // shows, with a little room; keeps within the content's bounds.
 void show(QQuickItem *flick, qreal from, qreal to, bool vertical)
@@ -49,12 +63,7 @@ void show(QQuickItem *flick, qreal from, qreal to, bool vertical)
         delta = to - extent + room;
     if (qFuzzyIsNull(delta))
         return;
-    const qreal origin = real(flick, vertical ? "originY" : "originX");
-    const qreal lead = real(flick, vertical ? "topMargin" : "leftMargin");
-    const qreal trail = real(flick, vertical ? "bottomMargin" : "rightMargin");
-    const qreal low = origin - lead;
-    const qreal high = std::max(low, origin + content + trail - extent);
-    flick->setProperty(pos, std::clamp(real(flick, pos) + delta, low, high));
+    flick->setProperty(pos, within(flick, real(flick, pos) + delta, vertical));
 }
 } // namespace
 
@@ -162,6 +171,18 @@ void KeyboardFocus::focusObjectChanged(QObject *object)
 
 bool KeyboardFocus::scroll(QQuickItem *screen, int key)
 {
+    // Any other key is turned down before the screen is searched.
+    enum { Line, Page, Whole } step = Line;
+    qreal sign = 1;
+    switch (key) {
+    case Qt::Key_Up: sign = -1; break;
+    case Qt::Key_Down: break;
+    case Qt::Key_PageUp: step = Page; sign = -1; break;
+    case Qt::Key_PageDown: step = Page; break;
+    case Qt::Key_Home: step = Whole; sign = -1; break;
+    case Qt::Key_End: step = Whole; break;
+    default: return false;
+    }
     if (!screen)
         return false;
     QQuickItem *flick = nullptr;
@@ -186,23 +207,10 @@ bool KeyboardFocus::scroll(QQuickItem *screen, int key)
     }
     if (!flick)
         return false;
-    const qreal line = Density::instance()->dp(40);
-    const qreal page = flick->height() * 0.9;
-    qreal delta = 0;
-    switch (key) {
-    case Qt::Key_Up: delta = -line; break;
-    case Qt::Key_Down: delta = line; break;
-    case Qt::Key_PageUp: delta = -page; break;
-    case Qt::Key_PageDown: delta = page; break;
-    case Qt::Key_Home: delta = -1e9; break;
-    case Qt::Key_End: delta = 1e9; break;
-    default: return false;
-    }
-    const qreal low = real(flick, "originY") - real(flick, "topMargin");
-    const qreal high = std::max(low, real(flick, "originY") + real(flick, "contentHeight")
-                                         + real(flick, "bottomMargin") - flick->height());
+    const qreal delta = sign * (step == Line ? Density::instance()->dp(40)
+                                : step == Page ? flick->height() * 0.9 : 1e9);
     const qreal before = real(flick, "contentY");
-    const qreal after = std::clamp(before + delta, low, high);
+    const qreal after = within(flick, before + delta, true);
     if (qFuzzyCompare(before + 1, after + 1))
         return false;
     flick->setProperty("contentY", after);

@@ -99,8 +99,6 @@ Window {
             if (slideIn.target === entry && slideIn.running)
                 return // a new entry reports itself twice
             starting = true
-            if (slideIn.target === entry)
-                slideIn.stop()
             if (ViewStack.transition === ViewStack.NoTransition) {
                 entry.x = 0
             } else {

@@ -75,10 +75,8 @@ Item {
         if (!target) {
             // No title: the screen's first control.
             const next = root.nextItemInFocusChain(true)
-            for (let p = next; p && !target; p = p.parent) {
-                if (p === root)
-                    target = next
-            }
+            if (holds(next))
+                target = next
         }
         (target || root).forceActiveFocus(Qt.OtherFocusReason)
     }

@@ -123,16 +123,21 @@ void ViewStack::uncoverTop()
         view->viewActivate();
 }
 
+void ViewStack::beginChange(Transition transition)
+{
+    ++m_changeSerial;
+    emit aboutToChange(transition);
+    endSlide();
+    setTransition(transition);
+}
+
 void ViewStack::pushView(const QString &kind, const QVariant &data, Transition transition)
 {
     if (!ScreenRegistry::find(kind)) {
         qWarning("ViewStack: no screen named %s", qPrintable(kind));
         return;
     }
-    changed();
-    emit aboutToChange(transition);
-    endSlide();
-    setTransition(transition);
+    beginChange(transition);
     coverTop();
     const int row = depth();
     beginInsertRows(QModelIndex(), row, row);
@@ -156,10 +161,7 @@ void ViewStack::popView(Transition transition)
 {
     if (depth() <= 1)
         return;
-    changed();
-    emit aboutToChange(transition);
-    endSlide();
-    setTransition(transition);
+    beginChange(transition);
     const int row = depth() - 1;
     if (transition != NoTransition && m_entries.last().view) {
         // Its row stays, past the top, while it slides out.
@@ -182,10 +184,7 @@ void ViewStack::popToFirstView()
 {
     if (depth() <= 1)
         return;
-    changed();
-    emit aboutToChange(NoTransition);
-    endSlide();
-    setTransition(NoTransition);
+    beginChange(NoTransition);
     beginRemoveRows(QModelIndex(), 1, depth() - 1);
     QList<Entry> gone = m_entries.mid(1);
     m_entries.resize(1);

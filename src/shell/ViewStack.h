@@ -49,15 +49,13 @@ public:
     Q_ENUM(Transition)
     enum Roles { ViewRole = Qt::UserRole + 1, SourceRole, IsTopRole, KindRole };
 
-    // The model's rows: the stack, then the popped screens still sliding out.
-
     // No default: QML must take the application's stack through create().
     explicit ViewStack(QObject *parent);
     ~ViewStack() override;
 
-    // The application's single stack, which list rows and pop-ups reach.
     // The window that draws the stack: its screens, pop-ups and web views.
     static QUrl windowLayout();
+    // The application's single stack, which list rows and pop-ups reach.
     static ViewStack *application();
     static void setApplication(ViewStack *stack);
     static ViewStack *create(QQmlEngine *, QJSEngine *);
@@ -97,9 +95,8 @@ public:
     void setTransitionRunning(bool running);
     QQuickItem *modalLayer() const;
     void setModalLayer(QQuickItem *layer);
-    // Bumped by every push and pop.
-    quint64 changeSerial() const { return m_changeSerial; }
 
+    // The model's rows: the stack, then the popped screens still sliding out.
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -121,7 +118,6 @@ protected:
 private:
     bool admitPointer(QEvent *event);
     bool admitKey(QWindow *window, QEvent *event);
-    void changed() { ++m_changeSerial; }
     struct Entry
     {
         QString kind;
@@ -132,6 +128,9 @@ private:
     void coverTop();
     void uncoverTop();
     void setTransition(Transition transition);
+    // The start of every push and pop: the presenter ends a running slide,
+    // what slid out goes, then the new transition is set.
+    void beginChange(Transition transition);
     void notifyRow(int row);
     // Destroys what slid out: the popped screens, the covered ones not kept alive.
     void endSlide();
@@ -146,7 +145,7 @@ private:
     qreal m_screenHeight = 480;
     bool m_transitionRunning = false;
     QPointer<QQuickItem> m_modalLayer;
-    quint64 m_changeSerial = 0;
+    quint64 m_changeSerial = 0; // bumped by every push and pop
     // The last press let through: when it came and which stack it saw.
     quint64 m_lastPressTime = 0;
     quint64 m_lastPressSerial = 0;
