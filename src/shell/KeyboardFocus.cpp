@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
+#include <iterator>
 
 #include "shell/Density.h"
 #include "shell/ViewStack.h"
@@ -172,17 +173,10 @@ void KeyboardFocus::focusObjectChanged(QObject *object)
 bool KeyboardFocus::scroll(QQuickItem *screen, int key)
 {
     // Any other key is turned down before the screen is searched.
-    enum { Line, Page, Whole } step = Line;
-    qreal sign = 1;
-    switch (key) {
-    case Qt::Key_Up: sign = -1; break;
-    case Qt::Key_Down: break;
-    case Qt::Key_PageUp: step = Page; sign = -1; break;
-    case Qt::Key_PageDown: step = Page; break;
-    case Qt::Key_Home: step = Whole; sign = -1; break;
-    case Qt::Key_End: step = Whole; break;
-    default: return false;
-    }
+    static constexpr int kScrollKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
+                                          Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    if (std::find(std::begin(kScrollKeys), std::end(kScrollKeys), key) == std::end(kScrollKeys))
+        return false;
     if (!screen)
         return false;
     QQuickItem *flick = nullptr;
@@ -207,8 +201,17 @@ bool KeyboardFocus::scroll(QQuickItem *screen, int key)
     }
     if (!flick)
         return false;
-    const qreal delta = sign * (step == Line ? Density::instance()->dp(40)
-                                : step == Page ? flick->height() * 0.9 : 1e9);
+    const qreal line = Density::instance()->dp(40);
+    const qreal page = flick->height() * 0.9;
+    qreal delta = 0;
+    switch (key) {
+    case Qt::Key_Up: delta = -line; break;
+    case Qt::Key_Down: delta = line; break;
+    case Qt::Key_PageUp: delta = -page; break;
+    case Qt::Key_PageDown: delta = page; break;
+    case Qt::Key_Home: delta = -1e9; break;
+    case Qt::Key_End: delta = 1e9; break;
+    }
     const qreal before = real(flick, "contentY");
     const qreal after = within(flick, before + delta, true);
     if (qFuzzyCompare(before + 1, after + 1))
