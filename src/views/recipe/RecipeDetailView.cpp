@@ -146,7 +146,7 @@ void RecipeDetailView::getRecipeDetailService_faultHandler()
 {
     // "close" pops the top screen: only meant while this screen is that one,
     // not when the fault arrives under a screen pushed over it.
-    const bool onTop = viewStack() && viewStack()->activeView() == this;
+    const bool onTop = isOnTop();
     (new AlertPopUp)->show(QCoreApplication::translate("RecipeDetailView", m_variant.faultMessage),
                            onTop ? QString::fromLatin1(m_variant.faultMode) : QString());
     if (m_variant.hideSpinnerOnFault)
