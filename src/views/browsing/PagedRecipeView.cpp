@@ -102,9 +102,7 @@ void PagedRecipeView::getNextRecipes_resultHandler(const Reply &reply)
 {
     // Only the newest page request fills the list; a screen that is covered
     // (a kept-alive catalogue screen) takes its page but changes no screen.
-    const bool newest = m_pages.isNewest(getNextRecipes->replySerial());
-    if (newest)
-        m_pages.records()->setAwaiting(false);
+    const bool newest = m_pages.settle(getNextRecipes->replySerial());
     if (newest && !reply.isEmpty()) {
         RecordMapping::appendRecipes(reply, m_pages.records());
         if (isOnTop())
@@ -116,9 +114,7 @@ void PagedRecipeView::getNextRecipes_resultHandler(const Reply &reply)
 
 void PagedRecipeView::getNextRecipes_faultHandler()
 {
-    const bool newest = m_pages.isNewest(getNextRecipes->replySerial());
-    if (newest)
-        m_pages.records()->setAwaiting(false);
+    const bool newest = m_pages.settle(getNextRecipes->replySerial());
     if (newest && isOnTop())
         (new AlertPopUp)->show(tr("Error Retrieving Data! Please check your internet connection"));
     if (newest || getNextRecipes->pendingCount() == 0)
