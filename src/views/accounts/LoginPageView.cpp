@@ -95,9 +95,13 @@ void LoginPageView::verifyUserService_resultHandler(const Reply &reply)
         verifyUserService_faultHandler();
         return;
     }
-    UserVO *record = RecordMapping::serviceUserFromElement(user);
+    signedIn(RecordMapping::serviceUserFromElement(user), user, u"id");
+}
+
+void LoginPageView::signedIn(UserVO *record, const ReplyNode &user, QStringView idName)
+{
     const bool saved =
-        SavedLogin::write(Platform::settings(), user.text(u"email"), user.text(u"id"), user.text(u"login"));
+        SavedLogin::write(Platform::settings(), user.text(u"email"), user.text(idName), user.text(u"login"));
     kuveroModelLocator->setCurrentUser(record);
     push(QStringLiteral("LoginUserView"));
     // Signed in for this run all the same.
@@ -192,14 +196,7 @@ void LoginPageView::fbConnectService_resultHandler(const Reply &reply)
     const ReplyNode user = reply.root(u"user");
     if (user.isNull() || user.children().isEmpty())
         return;
-    UserVO *record = RecordMapping::socialUserFromElement(user);
-    const bool saved =
-        SavedLogin::write(Platform::settings(), user.text(u"email"), user.text(u"user_id"), user.text(u"login"));
-    kuveroModelLocator->setCurrentUser(record);
-    push(QStringLiteral("LoginUserView"));
-    // Signed in for this run all the same.
-    if (!saved)
-        (new AlertPopUp)->show(SavedLogin::notSavedMessage());
+    signedIn(RecordMapping::socialUserFromElement(user), user, u"user_id");
 }
 
 void LoginPageView::fbConnectService_faultHandler()

@@ -9,6 +9,8 @@ class TextInputHint;
 class ServiceRequest;
 #include "platform/SocialWebView.h"
 class Reply;
+class ReplyNode;
+class UserVO;
 Q_MOC_INCLUDE("components/TextInputHint.h")
 
 // The sign-in screen: the service's own account (verify_user) or the social
@@ -50,6 +52,9 @@ private:
     void setFaultLabel(const QString &text);
     void byLogin();
     void disposeWebView();
+    // The account `user` (whose id is the child `idName`) is signed in:
+    // saved, made current, its home pushed.
+    void signedIn(UserVO *record, const ReplyNode &user, QStringView idName);
     bool userNameValidator() const;
     bool passwordValidator() const;
 
