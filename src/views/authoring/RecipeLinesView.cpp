@@ -100,20 +100,19 @@ void RecipeLinesView::lineClicked(RecipeLines::Kind kind, int index)
 {
     lineTapped(kind, index);
     const bool ingredient = kind == RecipeLines::Kind::Ingredient;
-    const bool cross = ingredient ? IngredientsListsItemRenderer::isDelete() : InstructionListItemRenderer::isDelete();
-    if (cross) {
+    // A tap on the row's cross deletes the line.
+    if (ingredient ? IngredientsListsItemRenderer::isDelete() : InstructionListItemRenderer::isDelete()) {
         if (ingredient)
             IngredientsListsItemRenderer::setIsDelete(false);
         else
             InstructionListItemRenderer::setIsDelete(false);
-    }
-    KuveroesVO *recipe = cross ? record() : m_record.data();
-    if (!recipe || (!cross && recipe != currentRecord()))
-        return;
-    if (cross) {
-        RecipeLines::remove(kind, recipe, index);
+        if (KuveroesVO *recipe = record())
+            RecipeLines::remove(kind, recipe, index);
         return;
     }
+    KuveroesVO *recipe = m_record.data();
+    if (!recipe || recipe != currentRecord())
+        return;
     // A tap beside the cross only marks the row; on a line that did not reach
     // the service it sends it again, or takes a refused one back to be changed.
     auto *line = RecipeLines::linesOf(recipe, kind)->objectAt<LineVO>(index);
