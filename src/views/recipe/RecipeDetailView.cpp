@@ -10,8 +10,6 @@
 #include "platform/SocialWebView.h"
 #include "service/RecordMapping.h"
 #include "service/ServiceDate.h"
-#include "vo/IngredientVO.h"
-#include "vo/InstructionVO.h"
 
 namespace {
 QString lineText(const QVariant &line, const char *field)
