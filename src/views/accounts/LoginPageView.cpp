@@ -19,7 +19,7 @@ constexpr int kWebViewTop = 90;
 } // namespace
 
 LoginPageView::LoginPageView(QObject *parent)
-    : View(parent)
+    : FormView(parent)
     , m_userNameTextInput(new TextInputHint(tr("Username"), this))
     , m_passwordTextInput(new TextInputHint(tr("Password"), this))
     , verifyUserService(new ServiceRequest(this))
@@ -36,14 +36,6 @@ LoginPageView::~LoginPageView()
 {
     // A web view left open when the screen goes must not stay over the window.
     disposeWebView();
-}
-
-void LoginPageView::setFaultLabel(const QString &text)
-{
-    if (m_faultLabel == text)
-        return;
-    m_faultLabel = text;
-    emit faultLabelChanged();
 }
 
 // A field that shows its hint reads as the hint, so both count as unfilled.
@@ -112,8 +104,7 @@ void LoginPageView::signedIn(UserVO *record, const ReplyNode &user, QStringView 
 void LoginPageView::verifyUserService_faultHandler()
 {
     // Refused in words (not the sentinel): said on the form, input kept.
-    if (const QString words = verifyUserService->refusalText(); !words.isEmpty()) {
-        setFaultLabel(words);
+    if (sayRefusal(verifyUserService)) {
         hideBusy();
         return;
     }
@@ -201,8 +192,7 @@ void LoginPageView::fbConnectService_resultHandler(const Reply &reply)
 
 void LoginPageView::fbConnectService_faultHandler()
 {
-    if (const QString words = fbConnectService->refusalText(); !words.isEmpty()) {
-        setFaultLabel(words);
+    if (sayRefusal(fbConnectService)) {
         hideBusy();
         return;
     }

@@ -9,7 +9,7 @@
 #include "vo/ObservableList.h"
 
 RecipeLinesView::RecipeLinesView(QObject *parent)
-    : View(parent)
+    : FormView(parent)
     , m_ingredientsListTextInput(new TextInputHint(this))
     , m_instructionsListTextInput(new TextInputHint(this))
 {
@@ -56,14 +56,6 @@ KuveroesVO *RecipeLinesView::record()
 TextInputHint *RecipeLinesView::fieldOf(RecipeLines::Kind kind) const
 {
     return kind == RecipeLines::Kind::Ingredient ? m_ingredientsListTextInput : m_instructionsListTextInput;
-}
-
-void RecipeLinesView::setFaultLabel(const QString &text)
-{
-    if (m_faultLabel == text)
-        return;
-    m_faultLabel = text;
-    emit faultLabelChanged();
 }
 
 bool RecipeLinesView::lineRefused(RecipeLines::Kind kind, const QString &text, const QString &words)
