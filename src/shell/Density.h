@@ -41,6 +41,14 @@ public:
     // Cards of at least `cardUnits` across a row `widthUnits` wide: one below
     // the wide breakpoint, at least two from it on.
     Q_INVOKABLE static int columns(qreal widthUnits, qreal cardUnits);
+    // A paging bar puts its page strip beside its buttons from this window
+    // width on, or on a window shorter than the second number.
+    static constexpr qreal kPagingOneRowFrom = 560;
+    static constexpr qreal kPagingOneRowBelowHeight = 400;
+    Q_INVOKABLE static bool pagingInOneRow(qreal widthUnits, qreal heightUnits)
+    {
+        return widthUnits >= kPagingOneRowFrom || heightUnits < kPagingOneRowBelowHeight;
+    }
 
     // The density class nearest to a physical dpi (120, 160, 240, 320, 480, 640).
     static int densityClass(qreal dpi);

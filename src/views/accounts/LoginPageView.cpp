@@ -19,7 +19,7 @@ constexpr int kWebViewTop = 90;
 } // namespace
 
 LoginPageView::LoginPageView(QObject *parent)
-    : View(parent)
+    : FormView(parent)
     , m_userNameTextInput(new TextInputHint(tr("Username"), this))
     , m_passwordTextInput(new TextInputHint(tr("Password"), this))
     , verifyUserService(new ServiceRequest(this))
@@ -36,14 +36,6 @@ LoginPageView::~LoginPageView()
 {
     // A web view left open when the screen goes must not stay over the window.
     disposeWebView();
-}
-
-void LoginPageView::setFaultLabel(const QString &text)
-{
-    if (m_faultLabel == text)
-        return;
-    m_faultLabel = text;
-    emit faultLabelChanged();
 }
 
 // A field that shows its hint reads as the hint, so both count as unfilled.
@@ -95,9 +87,13 @@ void LoginPageView::verifyUserService_resultHandler(const Reply &reply)
         verifyUserService_faultHandler();
         return;
     }
-    UserVO *record = RecordMapping::serviceUserFromElement(user);
+    signedIn(RecordMapping::serviceUserFromElement(user), user, u"id");
+}
+
+void LoginPageView::signedIn(UserVO *record, const ReplyNode &user, QStringView idName)
+{
     const bool saved =
-        SavedLogin::write(Platform::settings(), user.text(u"email"), user.text(u"id"), user.text(u"login"));
+        SavedLogin::write(Platform::settings(), user.text(u"email"), user.text(idName), user.text(u"login"));
     kuveroModelLocator->setCurrentUser(record);
     push(QStringLiteral("LoginUserView"));
     // Signed in for this run all the same.
@@ -108,8 +104,7 @@ void LoginPageView::verifyUserService_resultHandler(const Reply &reply)
 void LoginPageView::verifyUserService_faultHandler()
 {
     // Refused in words (not the sentinel): said on the form, input kept.
-    if (const QString words = verifyUserService->refusalText(); !words.isEmpty()) {
-        setFaultLabel(words);
+    if (sayRefusal(verifyUserService)) {
         hideBusy();
         return;
     }
@@ -192,20 +187,12 @@ void LoginPageView::fbConnectService_resultHandler(const Reply &reply)
     const ReplyNode user = reply.root(u"user");
     if (user.isNull() || user.children().isEmpty())
         return;
-    UserVO *record = RecordMapping::socialUserFromElement(user);
-    const bool saved =
-        SavedLogin::write(Platform::settings(), user.text(u"email"), user.text(u"user_id"), user.text(u"login"));
-    kuveroModelLocator->setCurrentUser(record);
-    push(QStringLiteral("LoginUserView"));
-    // Signed in for this run all the same.
-    if (!saved)
-        (new AlertPopUp)->show(SavedLogin::notSavedMessage());
+    signedIn(RecordMapping::socialUserFromElement(user), user, u"user_id");
 }
 
 void LoginPageView::fbConnectService_faultHandler()
 {
-    if (const QString words = fbConnectService->refusalText(); !words.isEmpty()) {
-        setFaultLabel(words);
+    if (sayRefusal(fbConnectService)) {
         hideBusy();
         return;
     }

@@ -3,26 +3,27 @@
 #include <QPointer>
 #include <QVariantMap>
 
-#include "shell/View.h"
+#include "views/FormView.h"
 
 class TextInputHint;
 class ServiceRequest;
 #include "platform/SocialWebView.h"
 class Reply;
+class ReplyNode;
+class UserVO;
 Q_MOC_INCLUDE("components/TextInputHint.h")
 
 // The sign-in screen: the service's own account (verify_user) or the social
 // network (sign-in through the social client, then fb_connect_xml). Either
 // way a success replaces currentUser, writes the saved login and pushes the
 // signed-in user's home.
-class LoginPageView : public View
+class LoginPageView : public FormView
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(LoginPageViewLogic)
     QML_UNCREATABLE("made by the view stack")
     Q_PROPERTY(TextInputHint *userNameTextInput READ userNameTextInput CONSTANT)
     Q_PROPERTY(TextInputHint *passwordTextInput READ passwordTextInput CONSTANT)
-    Q_PROPERTY(QString faultLabel READ faultLabel NOTIFY faultLabelChanged)
     Q_PROPERTY(SocialWebView *facebookWebView READ facebookWebView NOTIFY facebookWebViewChanged)
 
 public:
@@ -31,7 +32,6 @@ public:
 
     TextInputHint *userNameTextInput() const { return m_userNameTextInput; }
     TextInputHint *passwordTextInput() const { return m_passwordTextInput; }
-    QString faultLabel() const { return m_faultLabel; }
     SocialWebView *facebookWebView() const { return m_facebookWebView; }
 
     Q_INVOKABLE void appLogin_clickHandler();
@@ -43,13 +43,14 @@ public:
     void onLogin(const QVariantMap &result, const QVariant &failure);
 
 signals:
-    void faultLabelChanged();
     void facebookWebViewChanged();
 
 private:
-    void setFaultLabel(const QString &text);
     void byLogin();
     void disposeWebView();
+    // The account `user` (whose id is the child `idName`) is signed in:
+    // saved, made current, its home pushed.
+    void signedIn(UserVO *record, const ReplyNode &user, QStringView idName);
     bool userNameValidator() const;
     bool passwordValidator() const;
 
@@ -60,7 +61,6 @@ private:
 
     TextInputHint *m_userNameTextInput;
     TextInputHint *m_passwordTextInput;
-    QString m_faultLabel;
     QPointer<SocialWebView> m_facebookWebView;
     ServiceRequest *verifyUserService;
     ServiceRequest *fbConnectService;

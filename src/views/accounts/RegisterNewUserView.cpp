@@ -16,7 +16,7 @@ bool unfilled(const TextInputHint *field)
 } // namespace
 
 RegisterNewUserView::RegisterNewUserView(QObject *parent)
-    : View(parent)
+    : FormView(parent)
     , m_userNameTextInput(new TextInputHint(tr("Desired Login"), this))
     , m_passwordTextInput(new TextInputHint(tr("Choose a Password"), this))
     , m_verifyPasswordTextInput(new TextInputHint(tr("Confirm Password"), this))
@@ -34,14 +34,6 @@ RegisterNewUserView::RegisterNewUserView(QObject *parent)
             &RegisterNewUserView::registerUserService_resultHandler);
     connect(registerUserService, &ServiceRequest::fault, this,
             &RegisterNewUserView::registerUserService_faultHandler);
-}
-
-void RegisterNewUserView::setFaultLabel(const QString &text)
-{
-    if (m_faultLabel == text)
-        return;
-    m_faultLabel = text;
-    emit faultLabelChanged();
 }
 
 QString RegisterNewUserView::firstFailure() const
@@ -116,10 +108,8 @@ void RegisterNewUserView::registerUserService_resultHandler(const Reply &reply)
 void RegisterNewUserView::registerUserService_faultHandler()
 {
     // Refused in words: said on the form, which stays as typed.
-    if (const QString words = registerUserService->refusalText(); !words.isEmpty()) {
-        setFaultLabel(words);
+    if (sayRefusal(registerUserService))
         return;
-    }
     (new AlertPopUp)->show(tr("Error sending request please check your Internet Connection"));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/View.h"
+#include "views/FormView.h"
 
 class TextInputHint;
 class BirthdayCallout;
@@ -11,7 +11,7 @@ Q_MOC_INCLUDE("components/BirthdayCallout.h")
 
 // Registration: the form is tested in a fixed order, the first failure goes
 // into faultLabel, and only a form that passes every test is sent (save_user).
-class RegisterNewUserView : public View
+class RegisterNewUserView : public FormView
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(RegisterNewUserViewLogic)
@@ -24,7 +24,6 @@ class RegisterNewUserView : public View
     Q_PROPERTY(TextInputHint *residenceTextInput READ residenceTextInput CONSTANT)
     Q_PROPERTY(TextInputHint *calloutTI READ calloutTI CONSTANT)
     Q_PROPERTY(BirthdayCallout *callout READ callout CONSTANT)
-    Q_PROPERTY(QString faultLabel READ faultLabel NOTIFY faultLabelChanged)
 
 public:
     explicit RegisterNewUserView(QObject *parent = nullptr);
@@ -37,7 +36,6 @@ public:
     TextInputHint *residenceTextInput() const { return m_residenceTextInput; }
     TextInputHint *calloutTI() const { return m_calloutTI; }
     BirthdayCallout *callout() const { return m_callout; }
-    QString faultLabel() const { return m_faultLabel; }
 
     QString birthday1i() const { return m_birthday1i; }
     QString birthday2i() const { return m_birthday2i; }
@@ -50,11 +48,7 @@ public:
     // The call-out's spinner settled on a date (month counted from 1).
     Q_INVOKABLE void chooseDate(int year, int month, int day);
 
-signals:
-    void faultLabelChanged();
-
 private:
-    void setFaultLabel(const QString &text);
     QString firstFailure() const;
     void dateChosen();
 
@@ -69,7 +63,6 @@ private:
     TextInputHint *m_residenceTextInput;
     TextInputHint *m_calloutTI;
     BirthdayCallout *m_callout;
-    QString m_faultLabel;
     QString m_birthday1i;
     QString m_birthday2i;
     QString m_birthday3i;

@@ -9,7 +9,7 @@
 #include "vo/UserVO.h"
 
 CreateRecipeView::CreateRecipeView(QObject *parent)
-    : View(parent)
+    : FormView(parent)
     , m_recipeNameTI(new TextInputHint(this))
     , m_servingTI(new TextInputHint(this))
     , m_tagTI(new TextInputHint(this))
@@ -168,19 +168,9 @@ void CreateRecipeView::createRecipeService_resultHandler(const Reply &reply)
 void CreateRecipeView::createRecipeService_faultHandler()
 {
     // Refused in words: the form stays as typed, with the service's reason.
-    if (const QString words = createRecipeService->refusalText(); !words.isEmpty()) {
-        setFaultLabel(words);
+    if (sayRefusal(createRecipeService))
         return;
-    }
     (new AlertPopUp)->show(tr("Ralat menghantar permintaan, sila semak sambungan internet anda!"));
-}
-
-void CreateRecipeView::setFaultLabel(const QString &text)
-{
-    if (m_faultLabel == text)
-        return;
-    m_faultLabel = text;
-    emit faultLabelChanged();
 }
 
 void CreateRecipeView::createRecipePageBackButton_clickHandler()

@@ -5,13 +5,13 @@
 
 #include "components/TextInputHint.h"
 #include "service/ServiceRequest.h"
-#include "shell/View.h"
+#include "views/FormView.h"
 
 class FileUpload;
 
 // Page 1 of writing a new recipe: name, serving, description, an optional
 // photo (picked, previewed, uploaded), then create_recipe.
-class CreateRecipeView : public View
+class CreateRecipeView : public FormView
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(CreateRecipeViewLogic)
@@ -20,8 +20,6 @@ class CreateRecipeView : public View
     Q_PROPERTY(TextInputHint *servingTI READ servingTI CONSTANT)
     Q_PROPERTY(TextInputHint *tagTI READ tagTI CONSTANT)
     Q_PROPERTY(QString descriptionTA READ descriptionTA WRITE setDescriptionTA NOTIFY descriptionTAChanged)
-    // The service's words when it refused the form (a name too long, say).
-    Q_PROPERTY(QString faultLabel READ faultLabel NOTIFY faultLabelChanged)
     Q_PROPERTY(QUrl imgPhoto READ imgPhoto NOTIFY imgPhotoChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
     Q_PROPERTY(bool photoButtonsEnabled READ photoButtonsEnabled NOTIFY photoButtonsEnabledChanged)
@@ -40,7 +38,6 @@ public:
     TextInputHint *tagTI() const { return m_tagTI; }
     QString descriptionTA() const { return m_descriptionTA; }
     void setDescriptionTA(const QString &text);
-    QString faultLabel() const { return m_faultLabel; }
     QUrl imgPhoto() const { return m_file; }
     QString statusText() const { return m_statusText; }
     bool photoButtonsEnabled() const { return m_photoButtonsEnabled; }
@@ -58,14 +55,12 @@ public:
 
 signals:
     void descriptionTAChanged();
-    void faultLabelChanged();
     void imgPhotoChanged();
     void statusTextChanged();
     void photoButtonsEnabledChanged();
     void uploadChanged();
 
 private:
-    void setFaultLabel(const QString &text);
     void picker_pickedHandler(const QUrl &file);
     void picker_cancelledHandler();
     void upload_startedHandler();
@@ -84,7 +79,6 @@ private:
     TextInputHint *m_servingTI;
     TextInputHint *m_tagTI;
     QString m_descriptionTA;
-    QString m_faultLabel;
     QString m_statusText;
     bool m_photoButtonsEnabled = true;
     bool m_uploading = false;

@@ -7,7 +7,7 @@
 #include "vo/KuveroesVO.h"
 
 EditRecipe1::EditRecipe1(QObject *parent)
-    : View(parent)
+    : FormView(parent)
     , m_recipeNameTI(new TextInputHint(this))
     , m_servingTI(new TextInputHint(this))
     , m_tagTI(new TextInputHint(this))
@@ -85,19 +85,9 @@ void EditRecipe1::updateRecipeService_resultHandler(const Reply &reply)
 void EditRecipe1::updateRecipeService_faultHandler()
 {
     // Refused in words: the form stays as typed, with the service's reason.
-    if (const QString words = updateRecipeService->refusalText(); !words.isEmpty()) {
-        setFaultLabel(words);
+    if (sayRefusal(updateRecipeService))
         return;
-    }
     (new AlertPopUp)->show(tr("Error sending request, please check your internet connection!"));
-}
-
-void EditRecipe1::setFaultLabel(const QString &text)
-{
-    if (m_faultLabel == text)
-        return;
-    m_faultLabel = text;
-    emit faultLabelChanged();
 }
 
 void EditRecipe1::editdetailsButton_clickHandler()

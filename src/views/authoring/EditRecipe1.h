@@ -4,13 +4,13 @@
 
 #include "components/TextInputHint.h"
 #include "service/ServiceRequest.h"
-#include "shell/View.h"
+#include "views/FormView.h"
 
 class KuveroesVO;
 
 // Edits the name, serving and description of one of the signed-in user's
 // recipes and saves them with update_recipe; its lines are on EditRecipe2.
-class EditRecipe1 : public View
+class EditRecipe1 : public FormView
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(EditRecipe1Logic)
@@ -19,8 +19,6 @@ class EditRecipe1 : public View
     Q_PROPERTY(TextInputHint *servingTI READ servingTI CONSTANT)
     Q_PROPERTY(TextInputHint *tagTI READ tagTI CONSTANT)
     Q_PROPERTY(QString descriptionTA READ descriptionTA WRITE setDescriptionTA NOTIFY descriptionTAChanged)
-    // The service's words when it refused the form (a name too long, say).
-    Q_PROPERTY(QString faultLabel READ faultLabel NOTIFY faultLabelChanged)
     // Set when the record at the index is not the user's own.
     Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 
@@ -32,7 +30,6 @@ public:
     TextInputHint *tagTI() const { return m_tagTI; }
     QString descriptionTA() const { return m_descriptionTA; }
     void setDescriptionTA(const QString &text);
-    QString faultLabel() const { return m_faultLabel; }
     QString notice() const { return m_notice; }
 
     void creationComplete() override;
@@ -43,11 +40,9 @@ public:
 
 signals:
     void descriptionTAChanged();
-    void faultLabelChanged();
     void noticeChanged();
 
 private:
-    void setFaultLabel(const QString &text);
     void updateRecipeService_resultHandler(const Reply &reply);
     void updateRecipeService_faultHandler();
 
@@ -55,7 +50,6 @@ private:
     TextInputHint *m_servingTI;
     TextInputHint *m_tagTI;
     QString m_descriptionTA;
-    QString m_faultLabel;
     QString m_notice;
     QPointer<KuveroesVO> m_record;      // the recipe this page was built on
     QPointer<KuveroesVO> m_savedRecord; // the recipe of the last update sent

@@ -9,7 +9,7 @@
 #include "vo/ObservableList.h"
 
 RecipeLinesView::RecipeLinesView(QObject *parent)
-    : View(parent)
+    : FormView(parent)
     , m_ingredientsListTextInput(new TextInputHint(this))
     , m_instructionsListTextInput(new TextInputHint(this))
 {
@@ -58,14 +58,6 @@ TextInputHint *RecipeLinesView::fieldOf(RecipeLines::Kind kind) const
     return kind == RecipeLines::Kind::Ingredient ? m_ingredientsListTextInput : m_instructionsListTextInput;
 }
 
-void RecipeLinesView::setFaultLabel(const QString &text)
-{
-    if (m_faultLabel == text)
-        return;
-    m_faultLabel = text;
-    emit faultLabelChanged();
-}
-
 bool RecipeLinesView::lineRefused(RecipeLines::Kind kind, const QString &text, const QString &words)
 {
     setFaultLabel(words);
@@ -100,20 +92,19 @@ void RecipeLinesView::lineClicked(RecipeLines::Kind kind, int index)
 {
     lineTapped(kind, index);
     const bool ingredient = kind == RecipeLines::Kind::Ingredient;
-    const bool cross = ingredient ? IngredientsListsItemRenderer::isDelete() : InstructionListItemRenderer::isDelete();
-    if (cross) {
+    // A tap on the row's cross deletes the line.
+    if (ingredient ? IngredientsListsItemRenderer::isDelete() : InstructionListItemRenderer::isDelete()) {
         if (ingredient)
             IngredientsListsItemRenderer::setIsDelete(false);
         else
             InstructionListItemRenderer::setIsDelete(false);
-    }
-    KuveroesVO *recipe = cross ? record() : m_record.data();
-    if (!recipe || (!cross && recipe != currentRecord()))
-        return;
-    if (cross) {
-        RecipeLines::remove(kind, recipe, index);
+        if (KuveroesVO *recipe = record())
+            RecipeLines::remove(kind, recipe, index);
         return;
     }
+    KuveroesVO *recipe = m_record.data();
+    if (!recipe || recipe != currentRecord())
+        return;
     // A tap beside the cross only marks the row; on a line that did not reach
     // the service it sends it again, or takes a refused one back to be changed.
     auto *line = RecipeLines::linesOf(recipe, kind)->objectAt<LineVO>(index);

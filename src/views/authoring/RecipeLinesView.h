@@ -4,15 +4,17 @@
 
 #include "components/TextInputHint.h"
 #include "views/authoring/RecipeLines.h"
-#include "shell/View.h"
+#include "views/FormView.h"
 
 class KuveroesVO;
 
 // The two line pages (a new recipe's page 2 and the edit page 2): ingredient
 // lines and instruction steps of one of the signed-in user's recipes, each
 // sent the moment Enter is pressed and deleted by its cross. The pages
-// differ in which recipe they work on and in their back button.
-class RecipeLinesView : public View
+// differ in which recipe they work on and in their back button. When the
+// service refuses a line, its words are the fault label and the line is back
+// in its field to be changed.
+class RecipeLinesView : public FormView
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -23,9 +25,6 @@ class RecipeLinesView : public View
     Q_PROPERTY(QString recipeName READ recipeName NOTIFY recordChanged)
     // Set when there is no recipe of this user to add lines to.
     Q_PROPERTY(QString notice READ notice NOTIFY recordChanged)
-    // The service's words when it refused the last line sent; the line is
-    // back in its field to be changed.
-    Q_PROPERTY(QString faultLabel READ faultLabel NOTIFY faultLabelChanged)
 
 public:
     explicit RecipeLinesView(QObject *parent = nullptr);
@@ -36,7 +35,6 @@ public:
     ObservableList *localInstructionsList() const;
     QString recipeName() const;
     QString notice() const { return m_notice; }
-    QString faultLabel() const { return m_faultLabel; }
 
     void creationComplete() override;
 
@@ -47,7 +45,6 @@ public:
 
 signals:
     void recordChanged();
-    void faultLabelChanged();
 
 protected:
     // The recipe this page may change now, or nullptr.
@@ -66,11 +63,9 @@ private:
     TextInputHint *fieldOf(RecipeLines::Kind kind) const;
     RecipeLines::Refused refusedHandler();
     bool lineRefused(RecipeLines::Kind kind, const QString &text, const QString &words);
-    void setFaultLabel(const QString &text);
 
     TextInputHint *m_ingredientsListTextInput;
     TextInputHint *m_instructionsListTextInput;
     QPointer<KuveroesVO> m_record;
     QString m_notice;
-    QString m_faultLabel;
 };

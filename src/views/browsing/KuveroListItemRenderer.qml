@@ -129,20 +129,14 @@ Item {
     TapHandler {
         id: tap
         onTapped: (eventPoint) => {
-            const list = row.GridView.view
-            const screen = list ? list.view : null
-            const index = row.index
             const slack = Density.dp(8)
             const p = row.mapToItem(lbKuveroAuthor, eventPoint.position.x, eventPoint.position.y)
-            if (lbKuveroAuthor.visible && lbKuveroAuthor.parent.visible
-                    && p.x >= -slack && p.x <= lbKuveroAuthor.width + slack
-                    && p.y >= -slack && p.y <= lbKuveroAuthor.height + slack)
-                logic.lbKuveroAuthor_clickHandler()
-            if (screen)
-                screen.list_clickHandler(index)
+            row.open(lbKuveroAuthor.visible && lbKuveroAuthor.parent.visible
+                     && p.x >= -slack && p.x <= lbKuveroAuthor.width + slack
+                     && p.y >= -slack && p.y <= lbKuveroAuthor.height + slack)
         }
     }
-    // Return on the row or on its author link: the same two steps as a tap.
+    // A tap, or Return on the row or on its author link.
     function open(author) {
         const list = row.ListView.view || row.GridView.view
         const screen = list ? list.view : null

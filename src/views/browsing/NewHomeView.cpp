@@ -9,7 +9,7 @@ NewHomeView::NewHomeView(QObject *parent)
     , m_searchTI(new TextInputHint(this))
     , m_search(new RecipeSearch(
           this, [this](bool busy) { busy ? showBusy() : hideBusy(); },
-          [this] { return viewStack() && viewStack()->activeView() == this; }))
+          [this] { return isOnTop(); }))
     , m_btLoginLabel(signedOutLabel())
 {
 }

@@ -52,9 +52,8 @@ bool PageNumberCell::tappedScreenOnTop() const
 
 void PageNumberCell::getRecipesByPageNumber_resultHandler(const Reply &reply)
 {
-    if (!m_pages.isNewest(getRecipesByPageNumber->replySerial()))
+    if (!m_pages.settle(getRecipesByPageNumber->replySerial()))
         return;
-    m_pages.records()->setAwaiting(false);
     if (reply.isEmpty())
         return;
     RecordMapping::appendRecipes(reply, m_pages.records(), m_pages.cellReading());
@@ -65,9 +64,8 @@ void PageNumberCell::getRecipesByPageNumber_resultHandler(const Reply &reply)
 void PageNumberCell::getRecipesByPageNumber_faultHandler()
 {
     // The page number already moved and the list is empty: say why.
-    if (!m_pages.isNewest(getRecipesByPageNumber->replySerial()))
+    if (!m_pages.settle(getRecipesByPageNumber->replySerial()))
         return;
-    m_pages.records()->setAwaiting(false);
     if (tappedScreenOnTop())
         (new AlertPopUp)->show(tr("Error Retrieving Data! Please check your internet connection"));
 }

@@ -32,7 +32,7 @@ void PagedRecipeView::creationComplete()
 void PagedRecipeView::followWhileOnTop()
 {
     // A screen sliding out stays as it was until the slide has ended.
-    const bool following = onTop() || (m_following && viewStack()->transitionRunning());
+    const bool following = isOnTop() || (m_following && viewStack()->transitionRunning());
     if (following == m_following)
         return;
     m_following = following;
@@ -98,21 +98,14 @@ void PagedRecipeView::serviceCall()
     m_pages.send(getNextRecipes, QString::number(m_pages.page()));
 }
 
-bool PagedRecipeView::onTop() const
-{
-    return viewStack() && viewStack()->activeView() == this;
-}
-
 void PagedRecipeView::getNextRecipes_resultHandler(const Reply &reply)
 {
     // Only the newest page request fills the list; a screen that is covered
     // (a kept-alive catalogue screen) takes its page but changes no screen.
-    const bool newest = m_pages.isNewest(getNextRecipes->replySerial());
-    if (newest)
-        m_pages.records()->setAwaiting(false);
+    const bool newest = m_pages.settle(getNextRecipes->replySerial());
     if (newest && !reply.isEmpty()) {
         RecordMapping::appendRecipes(reply, m_pages.records());
-        if (onTop())
+        if (isOnTop())
             m_pages.changeScreen(viewStack(), m_transitionDirection == 1);
     }
     if (newest || getNextRecipes->pendingCount() == 0)
@@ -121,10 +114,8 @@ void PagedRecipeView::getNextRecipes_resultHandler(const Reply &reply)
 
 void PagedRecipeView::getNextRecipes_faultHandler()
 {
-    const bool newest = m_pages.isNewest(getNextRecipes->replySerial());
-    if (newest)
-        m_pages.records()->setAwaiting(false);
-    if (newest && onTop())
+    const bool newest = m_pages.settle(getNextRecipes->replySerial());
+    if (newest && isOnTop())
         (new AlertPopUp)->show(tr("Error Retrieving Data! Please check your internet connection"));
     if (newest || getNextRecipes->pendingCount() == 0)
         hideBusy();

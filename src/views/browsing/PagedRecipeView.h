@@ -73,7 +73,6 @@ private:
     void move(bool acts, int page, int direction);
     void getNextRecipes_resultHandler(const Reply &reply);
     void getNextRecipes_faultHandler();
-    bool onTop() const;
     void followWhileOnTop();
 
     RecipePages m_pages;

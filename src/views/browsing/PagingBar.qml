@@ -18,7 +18,7 @@ ButtonGroupSkin {
     // leaving the list more room.
     GridLayout {
         id: column
-        readonly property bool oneRow: ViewStack.screenWidth >= 560 || ViewStack.screenHeight < 400
+        readonly property bool oneRow: Density.pagingInOneRow(ViewStack.screenWidth, ViewStack.screenHeight)
         columns: oneRow ? 2 : 1
         anchors.top: parent.top
         anchors.bottom: parent.bottom

@@ -59,9 +59,12 @@ void RecipePages::send(ServiceRequest *request, const QString &page) const
     NewestReply::sent(list(), serial);
 }
 
-bool RecipePages::isNewest(quint64 serial) const
+bool RecipePages::settle(quint64 serial) const
 {
-    return NewestReply::isNewest(list(), serial);
+    const bool newest = NewestReply::isNewest(list(), serial);
+    if (newest)
+        records()->setAwaiting(false);
+    return newest;
 }
 
 void RecipePages::changeScreen(ViewStack *stack, bool forward) const

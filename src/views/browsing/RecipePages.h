@@ -34,7 +34,9 @@ public:
 
     // Sends the page request; `page` is the decimal text of the page number.
     void send(ServiceRequest *request, const QString &page) const;
-    bool isNewest(quint64 serial) const;
+    // Whether the reply with `serial` answers the newest page request; if so
+    // the list stops awaiting it (the caller then fills it or says why not).
+    bool settle(quint64 serial) const;
 
     // After a page has loaded: forward pushes a new copy of the screen that
     // slides in from the right; backward pops the search results (the screen

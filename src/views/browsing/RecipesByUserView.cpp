@@ -46,7 +46,7 @@ void RecipesByUserView::getLatestKuveroesService_resultHandler(const Reply &repl
 
 void RecipesByUserView::getLatestKuveroesService_faultHandler()
 {
-    if (viewStack() && viewStack()->activeView() == this)
+    if (isOnTop())
         (new AlertPopUp)->show(tr("Error Retrieving Data! Please check your internet connection"));
     hideBusy();
 }

@@ -55,9 +55,7 @@ void GlossaryView::glossaryDisplayList_changeHandler()
 
 void GlossaryView::first_clickHandler()
 {
-    if (Settle::busy(getNextGlossaries))
-        return;
-    if (kuveroModelLocator->glossaryPageNumber() == 1)
+    if (Settle::busy(getNextGlossaries) || !canPageBack())
         return;
     showBusy();
     kuveroModelLocator->setGlossaryPageNumber(1);
@@ -67,27 +65,21 @@ void GlossaryView::first_clickHandler()
 
 void GlossaryView::bk_clickHandler()
 {
-    if (Settle::busy(getNextGlossaries))
-        return;
-    if (kuveroModelLocator->glossaryPageNumber() == 1)
+    if (Settle::busy(getNextGlossaries) || !canPageBack())
         return;
     stepBack();
 }
 
 void GlossaryView::nxt_clickHandler()
 {
-    if (Settle::busy(getNextGlossaries))
-        return;
-    if (kuveroModelLocator->glossaryPageNumber() == kuveroModelLocator->glossaryPagination())
+    if (Settle::busy(getNextGlossaries) || !canPageForward())
         return;
     stepForward();
 }
 
 void GlossaryView::last_clickHandler()
 {
-    if (Settle::busy(getNextGlossaries))
-        return;
-    if (kuveroModelLocator->glossaryPageNumber() == kuveroModelLocator->glossaryPagination())
+    if (Settle::busy(getNextGlossaries) || !canPageForward())
         return;
     showBusy();
     kuveroModelLocator->setGlossaryPageNumber(kuveroModelLocator->glossaryPagination());

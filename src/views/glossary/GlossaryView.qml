@@ -91,7 +91,7 @@ ViewFrame {
         // beside the buttons, leaving the entries more room.
         GridLayout {
             id: pagingColumn
-            readonly property bool oneRow: ViewStack.screenWidth >= 560 || ViewStack.screenHeight < 400
+            readonly property bool oneRow: Density.pagingInOneRow(ViewStack.screenWidth, ViewStack.screenHeight)
             columns: oneRow ? 2 : 1
             anchors.centerIn: parent
             width: parent.width - Density.dp(16)

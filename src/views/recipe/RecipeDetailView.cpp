@@ -10,8 +10,6 @@
 #include "platform/SocialWebView.h"
 #include "service/RecordMapping.h"
 #include "service/ServiceDate.h"
-#include "vo/IngredientVO.h"
-#include "vo/InstructionVO.h"
 
 namespace {
 QString lineText(const QVariant &line, const char *field)
@@ -146,7 +144,7 @@ void RecipeDetailView::getRecipeDetailService_faultHandler()
 {
     // "close" pops the top screen: only meant while this screen is that one,
     // not when the fault arrives under a screen pushed over it.
-    const bool onTop = viewStack() && viewStack()->activeView() == this;
+    const bool onTop = isOnTop();
     (new AlertPopUp)->show(QCoreApplication::translate("RecipeDetailView", m_variant.faultMessage),
                            onTop ? QString::fromLatin1(m_variant.faultMode) : QString());
     if (m_variant.hideSpinnerOnFault)
