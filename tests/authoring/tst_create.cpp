@@ -7,8 +7,6 @@
 
 using namespace Authoring;
 
-Q_DECLARE_METATYPE(FakeService::Answer)
-
 namespace {
 const QByteArray kCreated = "<?xml version=\"1.0\"?><recipe><recipe_id>91</recipe_id><name>Nasi Lemak</name>"
                             "<description>Sedap &amp; wangi</description><serving>4 orang</serving>"

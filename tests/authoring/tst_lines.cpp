@@ -6,8 +6,6 @@
 #include "service/Network.h"
 #include "vo/LineVO.h"
 
-Q_DECLARE_METATYPE(FakeService::Answer)
-
 using namespace Authoring;
 
 namespace {

@@ -5,8 +5,6 @@
 #include "FakeService.h"
 #include "service/FileUpload.h"
 
-Q_DECLARE_METATYPE(FakeService::Answer)
-
 // The photo upload as the service sees it.
 class FileUploadTest : public QObject
 {

@@ -9,8 +9,6 @@
 #include "service/Network.h"
 #include "service/ServiceRequest.h"
 
-Q_DECLARE_METATYPE(FakeService::Answer)
-
 // What ServiceRequest puts on the wire and how each request ends, against
 // FakeService with the real network stack.
 class WireTest : public QObject

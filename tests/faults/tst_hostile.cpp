@@ -11,8 +11,6 @@
 #include "service/ServiceRequest.h"
 #include "vo/KuveroesVO.h"
 
-Q_DECLARE_METATYPE(FakeService::Answer)
-
 // The app against a hostile service: markup in members' texts, pictures that
 // never end, trickle, lie about their size or are not pictures at all, and
 // replies with a million records. The app stays up, shows what it can, and

@@ -131,3 +131,6 @@ private:
     qint64 m_bytesStreamed = 0;
     int m_openStreams = 0;
 };
+
+// Lets tests use an Answer as a column of QtTest data rows.
+Q_DECLARE_METATYPE(FakeService::Answer)
