@@ -157,7 +157,6 @@ inline QStringList audit(QQuickWindow *window)
         covered.insert(item);
     }
     // Whatever a pointer can act on is one of those, or carries one.
-    const QList<QAccessibleInterface *> all = shown(window);
     QList<QQuickItem *> items;
     std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
         if (!item->isVisible())
