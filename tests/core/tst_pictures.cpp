@@ -157,13 +157,8 @@ private slots:
         QCOMPARE(service.targets("fetch_recipes").size(), 1);
         QCOMPARE(service.requestCount(), Pictures::kMaxTransfers + 1);
         service.setHolding(false);
-        while (service.heldCount() > 0 || done < 12) { // the queued ones follow as the first ones end
-            service.releaseAll();
-            QTest::qWait(10);
-            if (!QTest::qWaitFor([&] { return done == 12 || service.heldCount() > 0; }, 5000))
-                break;
-        }
-        QCOMPARE(done, 12);
+        service.releaseAll(); // the queued ones follow as the first ones end
+        QTRY_COMPARE_WITH_TIMEOUT(done, 12, 5000);
     }
 
     // Only the service's own pictures are fetched.
