@@ -1,5 +1,4 @@
 #include <QtTest>
-#include <QBuffer>
 #include <QImage>
 #include <QQuickItem>
 
@@ -21,14 +20,7 @@ void servePictures(FakeService &service, int firstId, int count)
     for (int id = firstId; id < firstId + count; ++id) {
         QImage image(96, 96, QImage::Format_RGB32);
         image.fill(QColor::fromHsv((id * 47) % 360, 120, 220));
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        FakeService::Answer answer;
-        answer.body = png;
-        answer.contentType = "image/png";
-        service.always(QStringLiteral("picture/image/%1/thumb/p%1.jpg").arg(id).toUtf8(), answer);
+        service.always(QStringLiteral("picture/image/%1/thumb/p%1.jpg").arg(id).toUtf8(), FakeService::png(image));
     }
 }
 

@@ -1,5 +1,4 @@
 #include <QAbstractNetworkCache>
-#include <QBuffer>
 #include <QImage>
 #include <QStandardPaths>
 #include <QtTest>
@@ -20,10 +19,7 @@ class PicturesTest : public QObject
     {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, format);
-        return buffer.data();
+        return FakeService::encode(image, format);
     }
 
     // Waits for one fetch; returns its error ("" on success).

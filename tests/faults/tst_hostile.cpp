@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -42,10 +41,7 @@ class HostileTest : public QObject
     {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::darkRed);
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return buffer.data();
+        return FakeService::encode(image);
     }
 
     static quint32 crc32(const QByteArray &data)

@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include <QBuffer>
 #include <QPainter>
 
 #include "UiHarness.h"
@@ -32,7 +31,7 @@ const Term kTerms[] = {
 };
 constexpr int kTermCount = int(std::size(kTerms));
 
-QByteArray picture(int id)
+QImage picture(int id)
 {
     QImage image(240, 160, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -44,11 +43,7 @@ QByteArray picture(int id)
     painter.setBrush(QColor(255, 255, 255, 90));
     painter.drawEllipse(QPoint(120, 80), 50, 50);
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return image;
 }
 
 QByteArray glossaryPage(int page, int totalPages)
@@ -77,9 +72,8 @@ void serve(UiHarness &ui, int pages)
     for (int page = 1; page <= pages; ++page) {
         ui.service.replyXml("fetch_glossaries?page=" + QByteArray::number(page), glossaryPage(page, -1));
         for (int i = 0; i < kTermCount; ++i) {
-            FakeService::Answer png = FakeService::xml(picture(page * 100 + i));
-            png.contentType = "image/png";
-            ui.service.always("picture/glossary/" + QByteArray::number(page * 100 + i) + ".png", png);
+            ui.service.always("picture/glossary/" + QByteArray::number(page * 100 + i) + ".png",
+                              FakeService::png(picture(page * 100 + i)));
         }
     }
     ui.startUp();

@@ -71,6 +71,8 @@ public:
     // A picture answer, with the service's cache header.
     static Answer picture(const QByteArray &bytes, const QByteArray &contentType = "image/png");
     static Answer png(const QImage &image);
+    // The image's bytes in this format (Qt's format names).
+    static QByteArray encode(const QImage &image, const char *format = "PNG");
     // A PNG of one of six colours with a light disc, for screens that show pictures.
     static Answer swatch(int shade, const QSize &size);
     static Answer endless(const QByteArray &prefix = {});
