@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "../authoring/AuthoringFixture.h"
 #include "UiHarness.h"
 #include "shell/Density.h"
 #include "components/AlertWithButton.h"
@@ -582,10 +583,7 @@ Item {
         UiHarness ui(size);
         signIn(ui);
         QTemporaryDir dir;
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(Qt::darkGreen);
-        const QString path = dir.filePath(QStringLiteral("photo.png"));
-        image.save(path);
+        const QString path = Authoring::writePicture(dir, QStringLiteral("photo.png"), QSize(64, 48));
         auto *view = ui.push<CreateRecipeView>(QStringLiteral("CreateRecipeView"));
         view->attachImageButton_clickHandler();
         ui.picker.choose(QUrl::fromLocalFile(path));

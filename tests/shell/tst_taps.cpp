@@ -1,9 +1,9 @@
 #include <QElapsedTimer>
-#include <QImage>
 #include <QTemporaryDir>
 #include <QMouseEvent>
 #include <QtTest>
 
+#include "../authoring/AuthoringFixture.h"
 #include "UiHarness.h"
 #include "components/AlertWithButton.h"
 #include "views/authoring/CreateRecipeView.h"
@@ -296,10 +296,8 @@ private slots:
         startUp(ui);
         ui.locator()->setCurrentUser(new UserVO);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("nasi.png"));
-        QImage picture(200, 120, QImage::Format_RGB32);
-        picture.fill(QColor("#E8A33D"));
-        QVERIFY(picture.save(path));
+        const QString path = Authoring::writePicture(dir, QStringLiteral("nasi.png"), QSize(200, 120));
+        QVERIFY(QFileInfo::exists(path));
         ui.service.replyXml("xml/attachment/", "<ok/>");
         ui.service.replyXml("picture_id", "<picture><picture_id>555</picture_id></picture>");
         ui.service.replyXml("create_recipe", "<recipe><recipe_id>77</recipe_id><name>Nasi</name></recipe>");
