@@ -20,18 +20,11 @@ class BrowsingUiTest : public QObject
     // Every visible item of that name on the active screen, top to bottom.
     static QList<QQuickItem *> all(UiHarness &ui, const QString &name)
     {
-        QList<QQuickItem *> found;
         QQuickItem *screen = ui.find(ui.top()->kind());
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible())
-                return;
-            if (item->objectName() == name)
-                found.append(item);
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        if (screen)
-            walk(screen);
+        if (!screen)
+            return {};
+        QList<QQuickItem *> found =
+            UiHarness::findAll(screen, [&](QQuickItem *item) { return item->objectName() == name; });
         std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
             const QPointF pa = a->mapToScene(QPointF()), pb = b->mapToScene(QPointF());
             return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();

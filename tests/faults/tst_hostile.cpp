@@ -23,18 +23,10 @@ class HostileTest : public QObject
     // Every visible text item whose text holds `needle`.
     static QList<QQuickItem *> textsWith(UiHarness &ui, const QString &needle)
     {
-        QList<QQuickItem *> found;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible())
-                return;
-            if (item->metaObject()->indexOfProperty("textFormat") >= 0
-                && item->property("text").toString().contains(needle))
-                found.append(item);
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(ui.window()->contentItem());
-        return found;
+        return UiHarness::findAll(ui.window()->contentItem(), [&](QQuickItem *item) {
+            return item->metaObject()->indexOfProperty("textFormat") >= 0
+                && item->property("text").toString().contains(needle);
+        });
     }
 
     static QByteArray png(QSize size = QSize(40, 30))

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QImage>
 #include <QTest>
-#include <functional>
 
 #include "app/SelfTest.h"
 #include "app/Splash.h"
@@ -61,16 +60,21 @@ QQuickItem *UiHarness::find(const QString &objectName) const
 
 QList<QQuickItem *> UiHarness::findAll(const QString &objectName) const
 {
+    return findAll(m_window->contentItem(), [&](QQuickItem *item) { return item->objectName() == objectName; });
+}
+
+QList<QQuickItem *> UiHarness::findAll(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
+{
     QList<QQuickItem *> found;
     std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
         if (!item->isVisible())
             return;
-        if (item->objectName() == objectName)
+        if (match(item))
             found.append(item);
         for (QQuickItem *child : item->childItems())
             walk(child);
     };
-    walk(m_window->contentItem());
+    walk(root);
     return found;
 }
 
