@@ -120,8 +120,7 @@ private slots:
         QQuickItem *day = ui.find("dsDay");
         QVERIFY(year && month && day);
         // A tap on a wheel chooses the date on show.
-        QTest::mouseClick(ui.window(), Qt::LeftButton, {},
-                          year->mapToScene(QPointF(year->width() / 2, year->height() / 2)).toPoint());
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, UiHarness::centreOf(year));
         ui.render(100);
         QCOMPARE(ui.textOf("calloutTI"), QStringLiteral("01/01/1990"));
         // Last year's December 31st, then this year: the wheels shrink to today.

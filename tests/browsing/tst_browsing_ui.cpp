@@ -32,15 +32,10 @@ class BrowsingUiTest : public QObject
         return found;
     }
 
-    static QPoint centre(QQuickItem *item)
-    {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    }
-
     static void click(UiHarness &ui, QQuickItem *item)
     {
         QVERIFY(item);
-        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centre(item));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, UiHarness::centreOf(item));
         ui.render(50);
     }
 
@@ -236,7 +231,7 @@ private slots:
 
         // A drag along the page strip scrolls it and turns no page.
         QQuickItem *strip = ui.find(QStringLiteral("list1"));
-        const QPoint stripCentre = centre(strip);
+        const QPoint stripCentre = UiHarness::centreOf(strip);
         drag(ui, stripCentre + QPoint(120, 0), stripCentre - QPoint(120, 0));
         QTest::qWait(200);
         QCOMPARE(ui.kinds().size(), 3);
@@ -384,7 +379,7 @@ private slots:
         QCOMPARE(ui.locator()->searchString(), QStringLiteral("Daging"));
         const QList<QQuickItem *> spinners = all(ui, QStringLiteral("rowBusySpinner"));
         QCOMPARE(spinners.size(), 1);
-        QVERIFY(qAbs(centre(spinners[0]).y() - centre(names[2]).y()) < 4); // in the tapped row
+        QVERIFY(qAbs(UiHarness::centreOf(spinners[0]).y() - UiHarness::centreOf(names[2]).y()) < 4); // in the tapped row
         shoot(ui, QStringLiteral("categories"));
         ui.service.releaseAll();
         QVERIFY(ui.waitFor([&] { return ui.kinds().size() == 3; }));

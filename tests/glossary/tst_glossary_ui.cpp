@@ -81,11 +81,6 @@ void serve(UiHarness &ui, int pages)
     ui.settle();
 }
 
-QPoint centreOf(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
 void drag(QWindow *window, QPoint from, QPoint by)
 {
     QTest::mousePress(window, Qt::LeftButton, {}, from);
@@ -93,16 +88,6 @@ void drag(QWindow *window, QPoint from, QPoint by)
         QTest::mouseMove(window, from + by * step / 10, 16);
     }
     QTest::mouseRelease(window, Qt::LeftButton, {}, from + by, 16);
-}
-
-QQuickItem *rowAt(UiHarness &ui, int index)
-{
-    auto *list = ui.find(QStringLiteral("list"));
-    if (!list)
-        return nullptr;
-    QQuickItem *row = nullptr;
-    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
-    return row;
 }
 
 // The page requests the service saw, pictures left out.
@@ -158,7 +143,7 @@ private slots:
         ui.shot(QStringLiteral("glossary"), QStringLiteral("list-page1-") + name);
 
         // The buttons refill the list in place; the strip follows the page.
-        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centreOf(ui.find(QStringLiteral("last"))));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, UiHarness::centreOf(ui.find(QStringLiteral("last"))));
         QVERIFY(ui.waitFor([&] { return !ui.top()->busyVisible(); }));
         ui.render(400);
         QCOMPARE(pageRequests(ui).last(), "fetch_glossaries?page=" + pageCount.toLatin1());
@@ -189,9 +174,9 @@ private slots:
         serve(ui, 5);
         ui.top()->glossaryButton_clickHandler();
         ui.render();
-        QQuickItem *row = rowAt(ui, 2);
+        QQuickItem *row = ui.itemAt(QStringLiteral("list"), 2);
         QVERIFY(row);
-        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centreOf(row));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, UiHarness::centreOf(row));
         ui.render(400);
         QCOMPARE(ui.kinds().last(), QStringLiteral("GlossaryDetailView"));
         QCOMPARE(ui.locator()->glossaryListIndex(), 2);
@@ -202,11 +187,11 @@ private slots:
         ui.shot(QStringLiteral("glossary"), QStringLiteral("entry-") + size);
 
         QTest::mouseClick(ui.window(), Qt::LeftButton, {},
-                          centreOf(ui.find(QStringLiteral("glossaryDetailPageBackButton"))));
+                          UiHarness::centreOf(ui.find(QStringLiteral("glossaryDetailPageBackButton"))));
         ui.render();
         QCOMPARE(ui.kinds(), (QStringList{"NewHomeView", "GlossaryView"}));
         QVERIFY(ui.find(QStringLiteral("list")));
-        QCOMPARE(rowAt(ui, 2)->state(), QStringLiteral("normal"));
+        QCOMPARE(ui.itemAt(QStringLiteral("list"), 2)->state(), QStringLiteral("normal"));
         QVERIFY2(ui.qmlWarnings().isEmpty(), qPrintable(ui.qmlWarnings().join(QLatin1Char('\n'))));
     }
 
@@ -217,7 +202,7 @@ private slots:
         ui.top()->glossaryButton_clickHandler();
         ui.render();
         ui.service.clearRequests();
-        const QPoint middle = centreOf(ui.find(QStringLiteral("list")));
+        const QPoint middle = UiHarness::centreOf(ui.find(QStringLiteral("list")));
 
         // A vertical drag scrolls; a swipe right on page 1 has no page to show.
         drag(ui.window(), middle + QPoint(0, 100), QPoint(10, -200));
@@ -245,7 +230,7 @@ private slots:
         ui.service.clearRequests();
         QQuickItem *cell = ui.find(QStringLiteral("glossaryPage3"));
         QVERIFY(cell);
-        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centreOf(cell));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, UiHarness::centreOf(cell));
         QVERIFY(ui.waitFor([&] { return ui.kinds().size() == 3; }));
         ui.render(400);
         QCOMPARE(pageRequests(ui), QList<QByteArray>{"fetch_glossaries?page=3"});
@@ -253,7 +238,7 @@ private slots:
         QCOMPARE(ui.find(QStringLiteral("glossaryPage3"))->state(), QStringLiteral("selected"));
 
         // An earlier cell pops back onto the screen beneath.
-        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centreOf(ui.find(QStringLiteral("glossaryPage2"))));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, UiHarness::centreOf(ui.find(QStringLiteral("glossaryPage2"))));
         QVERIFY(ui.waitFor([&] { return ui.kinds().size() == 2; }));
         ui.render(400);
         QCOMPARE(ui.textOf(QStringLiteral("pageIndexlabel")), QStringLiteral("2 / 5"));

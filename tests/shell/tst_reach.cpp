@@ -388,12 +388,9 @@ private slots:
         else
             ui.service.replyXml("fetch_recipes?page=2", recipes(4, 7));
         ui.service.setHolding(true);
-        QQuickItem *strip = ui.find(QStringLiteral("list1"));
-        QQuickItem *cell = nullptr;
-        QMetaObject::invokeMethod(strip, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, cell), Q_ARG(int, 1));
+        QQuickItem *cell = ui.itemAt(QStringLiteral("list1"), 1);
         QVERIFY(cell);
-        const QPointF centre = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2));
-        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centre.toPoint());
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, UiHarness::centreOf(cell));
         QVERIFY(ui.waitFor([&] { return ui.service.heldCount() == 1; }));
         ui.render();
         QCOMPARE(ui.locator()->listOfKuveresArray()->count(), 0);

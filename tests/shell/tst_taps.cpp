@@ -81,11 +81,7 @@ class TapsTest : public QObject
 
     static QQuickItem *row(UiHarness &ui, const QString &child, int index = 0)
     {
-        QQuickItem *list = ui.find(QStringLiteral("list"));
-        if (!list)
-            return nullptr;
-        QQuickItem *item = nullptr;
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+        QQuickItem *item = ui.itemAt(QStringLiteral("list"), index);
         return item ? (child.isEmpty() ? item : item->findChild<QQuickItem *>(child)) : nullptr;
     }
 
@@ -158,10 +154,8 @@ private slots:
         // A category: one search, one result screen, no recipe opened.
         ui.stack()->pushView(QStringLiteral("CategoriesView"));
         settle(ui);
-        QQuickItem *categories = ui.find(QStringLiteral("categoriesList"));
-        QVERIFY(categories);
-        QQuickItem *first = nullptr;
-        QMetaObject::invokeMethod(categories, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0));
+        QQuickItem *first = ui.itemAt(QStringLiteral("categoriesList"), 0);
+        QVERIFY(first);
         doubleTap(ui, first);
         QVERIFY(ui.waitFor([&] { return ui.kinds().constLast() == QStringLiteral("SearchResultView"); }));
         settle(ui);
@@ -172,8 +166,7 @@ private slots:
         ui.service.setHolding(true);
         ui.stack()->pushView(QStringLiteral("CategoriesView"));
         settle(ui);
-        categories = ui.find(QStringLiteral("categoriesList"));
-        QMetaObject::invokeMethod(categories, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 1));
+        first = ui.itemAt(QStringLiteral("categoriesList"), 1);
         doubleTap(ui, first);
         QVERIFY(ui.waitFor([&] { return ui.service.targets("search_recipe").size() == 2; }));
         QTest::qWait(100);

@@ -78,6 +78,20 @@ QList<QQuickItem *> UiHarness::findAll(QQuickItem *root, const std::function<boo
     return found;
 }
 
+QQuickItem *UiHarness::itemAt(const QString &listName, int index) const
+{
+    QQuickItem *list = find(listName);
+    QQuickItem *item = nullptr;
+    if (list)
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+    return item;
+}
+
+QPoint UiHarness::centreOf(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
 QString UiHarness::textOf(const QString &objectName) const
 {
     QQuickItem *item = find(objectName);
