@@ -263,7 +263,8 @@ private slots:
         ui.startUp();
         QVERIFY(ui.waitFor([&] { return ui.locator()->listOfKuveresArray()->count() == 10; }));
         ui.top<NewHomeView>()->allKuveroButton_clickHandler();
-        ui.render(300);
+        QVERIFY(ui.waitFor([&] { return ui.top()->kind() == QStringLiteral("ListOfRecipesView")
+                                        && !ui.stack()->transitionRunning(); }));
         for (int move = 0; move < 3; ++move) {
             const int depth = ui.stack()->depth();
             QPointer<QQuickItem> outgoing = ui.find(QStringLiteral("ListOfRecipesView"));
@@ -275,8 +276,7 @@ private slots:
             QQuickItem *outgoingList = outgoing->findChild<QQuickItem *>(QStringLiteral("list"));
             QVERIFY(outgoingList && outgoingList->property("count").toInt() == 10);
             QVERIFY(ui.waitFor([&] { return !ui.stack()->transitionRunning(); }));
-            ui.render(100);
-            QVERIFY(!outgoing); // then its layout goes
+            QVERIFY(ui.waitFor([&] { return !outgoing; })); // then its layout goes
         }
         QCOMPARE(ui.kinds().count(QStringLiteral("ListOfRecipesView")), 4);
         const int rowsOnTop = ui.find(QStringLiteral("list"))->property("count").toInt();
@@ -312,10 +312,9 @@ private slots:
         QMetaObject::invokeMethod(ui.top(), "kuveroDetailPageBackButton_clickHandler");
         QVERIFY(ui.waitFor([&] { return ui.top()->kind() == QStringLiteral("ListOfRecipesView")
                                         && !ui.stack()->transitionRunning(); }));
-        ui.render(100);
-        QCOMPARE(ui.find(QStringLiteral("list")), list);
-        QCOMPARE(list->property("count").toInt(), 10);
-        QCOMPARE(list->property("contentY").toReal(), scrolled);
+        QTRY_COMPARE(ui.find(QStringLiteral("list")), list);
+        QTRY_COMPARE(list->property("count").toInt(), 10);
+        QTRY_COMPARE(list->property("contentY").toReal(), scrolled);
         noWarnings(ui);
         ui.closeAllPopups();
     }

@@ -125,7 +125,7 @@ private slots:
             ui.locator()->setRecipeAuthor(author);
             ui.stack()->pushView(QLatin1String(visit.kind));
             QVERIFY(AppHarness::waitFor([&] { return textsWith(ui, QStringLiteral("<img src=")).size() >= visit.texts; }));
-            ui.render(200);
+            QVERIFY(AppHarness::waitFor([&] { return !ui.stack()->transitionRunning(); }));
             for (QQuickItem *text : textsWith(ui, QStringLiteral("<"))) {
                 QVERIFY2(text->property("textFormat").toInt() == 0, // PlainText
                          qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(visit.kind), text->property("text").toString())));
@@ -222,7 +222,7 @@ private slots:
                  RecordMapping::kMaxLines);
         ui.stack()->popToFirstView();
         ui.stack()->pushView(QStringLiteral("LatestKuveroView"));
-        ui.render(200);
+        QVERIFY(AppHarness::waitFor([&] { return !ui.stack()->transitionRunning(); }));
         QCOMPARE(ui.kinds().last(), QStringLiteral("LatestKuveroView"));
     }
 
