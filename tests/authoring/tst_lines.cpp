@@ -3,6 +3,7 @@
 #include "AuthoringFixture.h"
 #include "views/authoring/CreateRecipePage2.h"
 #include "views/authoring/EditRecipe2.h"
+#include "TransferLimitsGuard.h"
 #include "service/Network.h"
 #include "vo/LineVO.h"
 
@@ -76,18 +77,6 @@ QByteArray detailXml(bool ingredient, const QList<QPair<QByteArray, int>> &lines
                + one + ">";
     return out + "</" + one + "s></recipe>";
 }
-
-// A shorter wait for a stalled answer, for one test.
-struct TimeoutScope
-{
-    explicit TimeoutScope(int ms)
-        : saved(Network::transferTimeoutMs())
-    {
-        Network::setTransferTimeoutMs(ms);
-    }
-    ~TimeoutScope() { Network::setTransferTimeoutMs(saved); }
-    int saved;
-};
 
 QByteArray lineXml(bool ingredient, int id, const QByteArray &name)
 {
@@ -267,7 +256,8 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(bool, ingredient);
-        TimeoutScope timeout(400);
+        const TransferLimitsGuard limits;
+        Network::setTransferTimeoutMs(400); // a shorter wait for the stalled answer
         AppHarness h;
         Page page = open(h, kind);
         ObservableList *lines = page.list(ingredient);

@@ -5,6 +5,7 @@
 
 #include "UiHarness.h"
 #include "common/MyKuveroUrlConstant.h"
+#include "TransferLimitsGuard.h"
 #include "service/Network.h"
 #include "service/RecordMapping.h"
 #include "service/ServiceRequest.h"
@@ -73,13 +74,6 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         Network::clearCache(); // no picture from an earlier run
-        m_timeout = Network::transferTimeoutMs();
-        m_deadline = Network::transferDeadlineMs();
-    }
-    void cleanup()
-    {
-        Network::setTransferTimeoutMs(m_timeout);
-        Network::setTransferDeadlineMs(m_deadline);
     }
 
     // Markup in every text a member writes is drawn as it was typed: no tag
@@ -174,6 +168,7 @@ private slots:
     {
         QFETCH(FakeService::Answer, answer);
         QFETCH(int, status);
+        const TransferLimitsGuard limits;
         Network::setTransferDeadlineMs(2000); // the trickle would take minutes
         UiHarness ui;
         ui.service.replyXml("fetch_recipes", Xml::recipes(1));
@@ -266,10 +261,6 @@ private slots:
         QVERIFY(dynamic_cast<GuardedNetworkManager *>(qmlEngine(ui.window())->networkAccessManager()));
         QCOMPARE(pictureRequests(), 9);
     }
-
-private:
-    int m_timeout = 0;
-    int m_deadline = 0;
 };
 
 QTEST_MAIN(HostileTest)
