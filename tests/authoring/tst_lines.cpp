@@ -61,12 +61,6 @@ Page open(AppHarness &h, const QString &kind)
     return Page{h.push<View>(kind)};
 }
 
-QByteArray stateOf(ObservableList *lines, int index)
-{
-    auto *line = lines->objectAt<LineVO>(index);
-    return line ? line->sendState().toUtf8() : QByteArray("<none>");
-}
-
 // A fetch_details reply whose lines of one kind are `lines` (text, id).
 QByteArray detailXml(bool ingredient, const QList<QPair<QByteArray, int>> &lines)
 {
@@ -263,9 +257,7 @@ private slots:
         ObservableList *lines = page.list(ingredient);
         const int before = lines->count();
         const QByteArray add = ingredient ? "add_ingredient" : "add_instruction";
-        FakeService::Answer hang;
-        hang.kind = FakeService::Answer::NoAnswer;
-        h.service.always(add, hang);
+        h.service.always(add, FakeService::noAnswer());
         // The service kept the first and the third line; the second never arrived.
         h.service.replyXml("fetch_details", detailXml(ingredient, {{"satu", 501}, {"tiga", 503}}));
         for (const char *text : {"satu", "dua", "tiga"})

@@ -153,9 +153,7 @@ private slots:
     {
         UiHarness ui(QSize(320, 480));
         ownRecipes(ui, 1);
-        FakeService::Answer hang;
-        hang.kind = FakeService::Answer::NoAnswer;
-        ui.service.once("add_ingredient", hang);
+        ui.service.once("add_ingredient", FakeService::noAnswer());
         ui.service.once("add_ingredient", FakeService::status(503));
         ui.service.once("add_ingredient", FakeService::refusal(400, "A line may have up to 500 characters"));
         ui.service.replyXml("add_ingredient",
@@ -173,12 +171,8 @@ private slots:
         field->keyPressed(13);
         field->setText(QStringLiteral("gula")); // typing the next line before the refusal comes
         ObservableList *lines = view->localIngredientsList();
-        auto state = [&](int i) {
-            auto *line = lines->objectAt<LineVO>(i);
-            return line ? line->sendState() : QStringLiteral("<none>");
-        };
-        QVERIFY(ui.waitFor([&] { return state(4) == "failed" && state(5) == "refused"; }));
-        QCOMPARE(state(3), QStringLiteral("sending"));
+        QVERIFY(ui.waitFor([&] { return stateOf(lines, 4) == "failed" && stateOf(lines, 5) == "refused"; }));
+        QCOMPARE(stateOf(lines, 3), QByteArray("sending"));
         ui.render();
         auto status = [&](int i) {
             QQuickItem *item = ui.itemAt(QStringLiteral("localIngredientsList"), i);
@@ -195,7 +189,7 @@ private slots:
         QQuickItem *failed = ui.itemAt(QStringLiteral("localIngredientsList"), 4);
         QTest::mouseClick(ui.window(), Qt::LeftButton, {},
                           failed->mapToScene(QPointF(Density::instance()->scale() * 20, failed->height() / 2)).toPoint());
-        QVERIFY(ui.waitFor([&] { return state(4).isEmpty(); }));
+        QVERIFY(ui.waitFor([&] { return stateOf(lines, 4).isEmpty(); }));
         ui.render();
         QCOMPARE(status(4), QString());
         QCOMPARE(lines->objectAt<IngredientVO>(4)->ingredientId(), 105);

@@ -106,6 +106,13 @@ FakeService::Answer FakeService::closeMidReply()
     return answer;
 }
 
+FakeService::Answer FakeService::noAnswer()
+{
+    Answer answer;
+    answer.kind = Answer::NoAnswer;
+    return answer;
+}
+
 FakeService::Answer FakeService::picture(const QByteArray &bytes, const QByteArray &contentType)
 {
     Answer answer;

@@ -68,6 +68,7 @@ public:
     // An error status with the service's reason as a line of plain text.
     static Answer refusal(int code, const QByteArray &words);
     static Answer closeMidReply();
+    static Answer noAnswer(); // the connection stays open with no reply
     // A picture answer, with the service's cache header.
     static Answer picture(const QByteArray &bytes, const QByteArray &contentType = "image/png");
     static Answer png(const QImage &image);
