@@ -1,6 +1,3 @@
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
 #include <QtTest>
 
 #include "UiHarness.h"

@@ -1,6 +1,3 @@
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -8,6 +5,7 @@
 #include <functional>
 
 #include "../authoring/AuthoringFixture.h"
+#include "../recipe/DetailFixture.h"
 #include "UiHarness.h"
 #include "shell/Density.h"
 #include "components/AlertWithButton.h"
@@ -74,13 +72,8 @@ void servePicture(FakeService &service, const QByteArray &path, int shade)
 
 void signIn(AppHarness &h)
 {
-    auto *user = new UserVO;
-    user->setUserId(7);
-    user->setUserLogin(QStringLiteral("aminah"));
-    user->setEmail(QStringLiteral("aminah@example.com"));
-    h.locator()->setCurrentUser(user);
-    h.settings.values.insert(QStringLiteral("userid"), QStringLiteral("7"));
-    h.settings.values.insert(QStringLiteral("userlogin"), QStringLiteral("aminah"));
+    Detail::signIn(h);
+    h.locator()->currentUser()->setEmail(QStringLiteral("aminah@example.com"));
 }
 
 // kuveresArray holds the user's own recipes, the one at index 1 with its lines.
