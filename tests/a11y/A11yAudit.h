@@ -4,9 +4,10 @@
 #include <QMetaMethod>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <functional>
 #include <QSet>
 #include <QStringList>
+
+#include "UiHarness.h"
 
 // What a person without a pointer meets on the window: every item the
 // accessibility tree shows, and the Tab chain. audit() lists every problem
@@ -157,16 +158,7 @@ inline QStringList audit(QQuickWindow *window)
         covered.insert(item);
     }
     // Whatever a pointer can act on is one of those, or carries one.
-    const QList<QAccessibleInterface *> all = shown(window);
-    QList<QQuickItem *> items;
-    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-        if (!item->isVisible())
-            return;
-        items << item;
-        for (QQuickItem *child : item->childItems())
-            walk(child);
-    };
-    walk(window->contentItem());
+    const QList<QQuickItem *> items = UiHarness::findAll(window->contentItem(), [](QQuickItem *) { return true; });
     for (QQuickItem *item : items) {
         bool acts = false;
         for (QObject *child : item->children()) {

@@ -129,9 +129,11 @@ private slots:
         QCOMPARE(scroller->property("contentY").toReal(), 0.0);
         const QString last = QStringLiteral("Langkah 14: kacau perlahan-lahan sehingga pekat dan harum.");
         QVERIFY(tabUntil([&] { return focusReads() == last; }));
-        ui->render(50);
-        const QRectF shown = focused()->mapRectToItem(scroller, QRectF(0, 0, focused()->width(), focused()->height()));
-        QVERIFY2(shown.top() >= 0 && shown.bottom() <= scroller->height(), "the focused step is out of sight");
+        const bool inSight = ui->waitFor([&] {
+            const QRectF shown = focused()->mapRectToItem(scroller, QRectF(0, 0, focused()->width(), focused()->height()));
+            return shown.top() >= 0 && shown.bottom() <= scroller->height();
+        });
+        QVERIFY2(inSight, "the focused step is out of sight");
         ui->shot(QStringLiteral("a11y"), QStringLiteral("recipe-last-step-focus"));
 
         QVERIFY(tabTo(QStringLiteral("emailRecipeButton"), false));

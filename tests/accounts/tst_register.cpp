@@ -52,6 +52,7 @@ void fill(RegisterNewUserView *view, const Form &form)
 const QByteArray kSaveUser = "save_user?login=siti&password=Rahsia1&password_confirmation=Rahsia1"
                              "&email=siti%40example.com&job=Guru&location=Kuala%20Lumpur"
                              "&user_birthday_1i=1987&user_birthday_2i=3&user_birthday_3i=5";
+const QString kRegistered = QStringLiteral("You have been registered successfully!");
 } // namespace
 
 Q_DECLARE_METATYPE(Form)
@@ -176,39 +177,28 @@ private slots:
     // refusing (a login already taken) and must not read as a success.
     void replies_data()
     {
-        QTest::addColumn<int>("answer"); // 0 xml, 1 text, 2 status 500, 3 empty, 4 refusal
-        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<FakeService::Answer>("answer");
         QTest::addColumn<QStringList>("popups");
         QTest::addColumn<QString>("faultLabel");
 
-        QTest::newRow("account") << 0 << QByteArray("<user><id>43</id><login>siti</login></user>")
-                                 << QStringList{"You have been registered successfully!"} << "";
-        QTest::newRow("refused") << 1 << QByteArray("Login has already been taken") << QStringList{}
+        QTest::newRow("account") << FakeService::xml("<user><id>43</id><login>siti</login></user>")
+                                 << QStringList{kRegistered} << "";
+        QTest::newRow("refused") << FakeService::text("Login has already been taken") << QStringList{}
                                  << "Login has already been taken";
-        QTest::newRow("refused in words") << 4 << QByteArray("Login must have 3 to 40 characters") << QStringList{}
-                                          << "Login must have 3 to 40 characters";
-        QTest::newRow("fault") << 2 << QByteArray()
+        QTest::newRow("refused in words") << FakeService::refusal(400, "Login must have 3 to 40 characters")
+                                          << QStringList{} << "Login must have 3 to 40 characters";
+        QTest::newRow("fault") << FakeService::status(500)
                                << QStringList{"Error sending request please check your Internet Connection"} << "";
-        QTest::newRow("empty") << 3 << QByteArray() << QStringList{} << "";
+        QTest::newRow("empty") << FakeService::empty() << QStringList{} << "";
     }
 
     void replies()
     {
-        QFETCH(int, answer);
-        QFETCH(QByteArray, body);
+        QFETCH(FakeService::Answer, answer);
         QFETCH(QStringList, popups);
         QFETCH(QString, faultLabel);
         AppHarness h;
-        if (answer == 0)
-            h.service.replyXml("save_user", body);
-        else if (answer == 1)
-            h.service.replyText("save_user", body);
-        else if (answer == 2)
-            h.service.always("save_user", FakeService::status(500));
-        else if (answer == 4)
-            h.service.always("save_user", FakeService::refusal(400, body));
-        else
-            h.service.always("save_user", FakeService::empty());
+        h.service.always("save_user", answer);
         RegisterNewUserView *view = openForm(h);
         fill(view, Form());
         view->signUpButton_clickHandler();
@@ -222,7 +212,7 @@ private slots:
         QCOMPARE(h.kinds(), (QStringList{"NewHomeView", "LoginPageView", "RegisterNewUserView"}));
         QVERIFY(h.settings.values.isEmpty()); // registering signs nobody in
 
-        if (answer == 0) {
+        if (popups == QStringList{kRegistered}) {
             QCOMPARE(AlertPopUp::openPopUps().last()->navClose(), QStringLiteral("close"));
             h.pressOk();
             QCOMPARE(h.kinds(), (QStringList{"NewHomeView", "LoginPageView"}));

@@ -1,5 +1,4 @@
 #include <QtTest>
-#include <QBuffer>
 #include <QImage>
 #include <QQuickItem>
 
@@ -21,14 +20,7 @@ void servePictures(FakeService &service, int firstId, int count)
     for (int id = firstId; id < firstId + count; ++id) {
         QImage image(96, 96, QImage::Format_RGB32);
         image.fill(QColor::fromHsv((id * 47) % 360, 120, 220));
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        FakeService::Answer answer;
-        answer.body = png;
-        answer.contentType = "image/png";
-        service.always(QStringLiteral("picture/image/%1/thumb/p%1.jpg").arg(id).toUtf8(), answer);
+        service.always(QStringLiteral("picture/image/%1/thumb/p%1.jpg").arg(id).toUtf8(), FakeService::png(image));
     }
 }
 
@@ -122,34 +114,32 @@ private slots:
         auto *form = ui.push<RegisterNewUserView>(QStringLiteral("RegisterNewUserView"));
         const QDate today = QDate::currentDate();
         form->calloutTI_focusInHandler();
-        ui.render(500);
+        QVERIFY(ui.waitFor([&] { return ui.find(QStringLiteral("dsYear")) != nullptr; }));
+        ui.render();
         QQuickItem *year = ui.find("dsYear");
         QQuickItem *month = ui.find("dsMonth");
         QQuickItem *day = ui.find("dsDay");
         QVERIFY(year && month && day);
         // A tap on a wheel chooses the date on show.
-        QTest::mouseClick(ui.window(), Qt::LeftButton, {},
-                          year->mapToScene(QPointF(year->width() / 2, year->height() / 2)).toPoint());
-        ui.render(100);
-        QCOMPARE(ui.textOf("calloutTI"), QStringLiteral("01/01/1990"));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, UiHarness::centreOf(year));
+        QTRY_COMPARE(ui.textOf("calloutTI"), QStringLiteral("01/01/1990"));
         // Last year's December 31st, then this year: the wheels shrink to today.
         // A wheel turned by hand: where it comes to rest is kept.
         auto turn = [&](QQuickItem *wheel, int index) {
             wheel->setProperty("currentIndex", index);
             wheel->setProperty("kept", index);
-            ui.render(100);
+            return ui.waitFor([&] { return wheel->property("currentIndex").toInt() == index; });
         };
-        turn(year, today.year() - 1 - 1920);
-        turn(month, 11);
-        QCOMPARE(month->property("count").toInt(), 12);
-        turn(day, 30);
+        QVERIFY(turn(year, today.year() - 1 - 1920));
+        QVERIFY(turn(month, 11));
+        QTRY_COMPARE(month->property("count").toInt(), 12);
+        QVERIFY(turn(day, 30));
         year->setProperty("currentIndex", today.year() - 1920);
-        ui.render(300);
-        QCOMPARE(year->property("count").toInt(), today.year() - 1920 + 1);
-        QCOMPARE(month->property("count").toInt(), today.month());
-        QCOMPARE(month->property("currentIndex").toInt(), today.month() - 1);
-        QCOMPARE(day->property("count").toInt(), today.day());
-        QCOMPARE(day->property("currentIndex").toInt(), today.day() - 1);
+        QTRY_COMPARE(year->property("count").toInt(), today.year() - 1920 + 1);
+        QTRY_COMPARE(month->property("count").toInt(), today.month());
+        QTRY_COMPARE(month->property("currentIndex").toInt(), today.month() - 1);
+        QTRY_COMPARE(day->property("count").toInt(), today.day());
+        QTRY_COMPARE(day->property("currentIndex").toInt(), today.day() - 1);
 
         // A future date handed in (an older layout, a quick turn) is today.
         form->chooseDate(today.year() + 1, 1, 1);

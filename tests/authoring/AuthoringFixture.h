@@ -10,6 +10,8 @@
 #include "vo/IngredientVO.h"
 #include "vo/InstructionVO.h"
 #include "vo/KuveroesVO.h"
+#include "vo/LineVO.h"
+#include "vo/ObservableList.h"
 #include "vo/UserVO.h"
 
 // The signed-in user "chef" (id 7) with three own recipes, ids 11..13, in
@@ -103,6 +105,13 @@ inline void clearRowFlags()
 }
 
 // A small picture file on disk.
+// How far a line got on its way to the service ("" once stored).
+inline QByteArray stateOf(ObservableList *lines, int index)
+{
+    auto *line = lines->objectAt<LineVO>(index);
+    return line ? line->sendState().toUtf8() : QByteArray("<none>");
+}
+
 inline QString writePicture(const QTemporaryDir &dir, const QString &name = QStringLiteral("photo.png"),
                             QSize size = QSize(320, 240))
 {

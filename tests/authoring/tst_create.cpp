@@ -1,13 +1,10 @@
 #include <QtTest>
-#include <QBuffer>
 
 #include "AuthoringFixture.h"
 #include "views/authoring/CreateRecipePage2.h"
 #include "views/authoring/CreateRecipeView.h"
 
 using namespace Authoring;
-
-Q_DECLARE_METATYPE(FakeService::Answer)
 
 namespace {
 const QByteArray kCreated = "<?xml version=\"1.0\"?><recipe><recipe_id>91</recipe_id><name>Nasi Lemak</name>"
@@ -199,11 +196,7 @@ private slots:
                                        << "This file cannot be uploaded: please choose a JPEG, PNG, GIF or WebP photo.";
         QImage bmp(16, 16, QImage::Format_RGB32);
         bmp.fill(Qt::red);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        bmp.save(&buffer, "BMP");
-        QTest::newRow("a type the service refuses") << bytes << "lama.bmp"
+        QTest::newRow("a type the service refuses") << FakeService::encode(bmp, "BMP") << "lama.bmp"
                                                     << "This file cannot be uploaded: please choose a JPEG, PNG, GIF or WebP photo.";
     }
     void unusablePickSaysSoAndReplacesTheEarlierPhoto()

@@ -9,8 +9,6 @@
 
 using namespace Authoring;
 
-Q_DECLARE_METATYPE(FakeService::Answer)
-
 namespace {
 const QByteArray kUpdated = "<recipe><recipe_id>12</recipe_id><name>Nasi Dagang</name>"
                             "<description>Baru</description><serving>6 orang</serving></recipe>";

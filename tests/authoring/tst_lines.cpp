@@ -3,10 +3,9 @@
 #include "AuthoringFixture.h"
 #include "views/authoring/CreateRecipePage2.h"
 #include "views/authoring/EditRecipe2.h"
+#include "TransferLimitsGuard.h"
 #include "service/Network.h"
 #include "vo/LineVO.h"
-
-Q_DECLARE_METATYPE(FakeService::Answer)
 
 using namespace Authoring;
 
@@ -62,12 +61,6 @@ Page open(AppHarness &h, const QString &kind)
     return Page{h.push<View>(kind)};
 }
 
-QByteArray stateOf(ObservableList *lines, int index)
-{
-    auto *line = lines->objectAt<LineVO>(index);
-    return line ? line->sendState().toUtf8() : QByteArray("<none>");
-}
-
 // A fetch_details reply whose lines of one kind are `lines` (text, id).
 QByteArray detailXml(bool ingredient, const QList<QPair<QByteArray, int>> &lines)
 {
@@ -78,18 +71,6 @@ QByteArray detailXml(bool ingredient, const QList<QPair<QByteArray, int>> &lines
                + one + ">";
     return out + "</" + one + "s></recipe>";
 }
-
-// A shorter wait for a stalled answer, for one test.
-struct TimeoutScope
-{
-    explicit TimeoutScope(int ms)
-        : saved(Network::transferTimeoutMs())
-    {
-        Network::setTransferTimeoutMs(ms);
-    }
-    ~TimeoutScope() { Network::setTransferTimeoutMs(saved); }
-    int saved;
-};
 
 QByteArray lineXml(bool ingredient, int id, const QByteArray &name)
 {
@@ -269,15 +250,14 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(bool, ingredient);
-        TimeoutScope timeout(400);
+        const TransferLimitsGuard limits;
+        Network::setTransferTimeoutMs(400); // a shorter wait for the stalled answer
         AppHarness h;
         Page page = open(h, kind);
         ObservableList *lines = page.list(ingredient);
         const int before = lines->count();
         const QByteArray add = ingredient ? "add_ingredient" : "add_instruction";
-        FakeService::Answer hang;
-        hang.kind = FakeService::Answer::NoAnswer;
-        h.service.always(add, hang);
+        h.service.always(add, FakeService::noAnswer());
         // The service kept the first and the third line; the second never arrived.
         h.service.replyXml("fetch_details", detailXml(ingredient, {{"satu", 501}, {"tiga", 503}}));
         for (const char *text : {"satu", "dua", "tiga"})

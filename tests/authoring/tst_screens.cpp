@@ -15,20 +15,6 @@
 using namespace Authoring;
 
 namespace {
-QPoint centre(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-QQuickItem *row(UiHarness &ui, const QString &list, int index)
-{
-    QQuickItem *view = ui.find(list);
-    QQuickItem *item = nullptr;
-    if (view)
-        QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
-    return item;
-}
-
 void shoot(UiHarness &ui, const QString &name)
 {
     ui.render(300);
@@ -81,10 +67,10 @@ private slots:
         view->recipeNameTI()->setText(QStringLiteral("Nasi Lemak Istimewa"));
         view->servingTI()->setText(QStringLiteral("4 orang"));
         view->setDescriptionTA(QStringLiteral("Nasi lemak dengan sambal bilis, telur rebus dan kacang goreng."));
-        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centre(ui.find(QStringLiteral("attachImageButton"))));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, UiHarness::centreOf(ui.find(QStringLiteral("attachImageButton"))));
         QCOMPARE(ui.picker.pickCount, 1);
         ui.picker.choose(QUrl::fromLocalFile(path));
-        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centre(ui.find(QStringLiteral("uploadImageButton"))));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, UiHarness::centreOf(ui.find(QStringLiteral("uploadImageButton"))));
         QVERIFY(ui.waitFor([&] { return view->uploadedPictureId() == QStringLiteral("555"); }));
         ui.render();
         QCOMPARE(ui.textOf(QStringLiteral("statusText")), QStringLiteral("Photo Uploaded"));
@@ -135,7 +121,7 @@ private slots:
         QCOMPARE(ui.textOf(QStringLiteral("recipeNameLabel")), QStringLiteral("Recipe 12"));
 
         QQuickItem *field = ui.find(QStringLiteral("ingredientsListTextInput"));
-        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centre(field));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, UiHarness::centreOf(field));
         for (const char c : QByteArray("3 helai daun pandan"))
             QTest::keyClick(ui.window(), c);
         QTest::keyClick(ui.window(), Qt::Key_Return);
@@ -147,13 +133,13 @@ private slots:
         QCOMPARE(field->property("text").toString(), QString());
 
         // A tap on the row's text only marks it; its cross deletes it.
-        QQuickItem *second = row(ui, QStringLiteral("localInstructionsList"), 1);
+        QQuickItem *second = ui.itemAt(QStringLiteral("localInstructionsList"), 1);
         QVERIFY(second);
         QTest::mouseClick(ui.window(), Qt::LeftButton, {},
                           second->mapToScene(QPointF(Density::instance()->scale() * 20, second->height() / 2)).toPoint());
         ui.render();
         QCOMPARE(view->localInstructionsList()->count(), 2);
-        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centre(second->findChild<QQuickItem *>(QStringLiteral("crossImage"))));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, UiHarness::centreOf(second->findChild<QQuickItem *>(QStringLiteral("crossImage"))));
         QVERIFY(ui.service.waitForRequests(2));
         QCOMPARE(ui.service.targets().value(1), QByteArray("delete_instruction?id=202"));
         QCOMPARE(names(view->localInstructionsList()), QStringList{"Basuh beras"});
@@ -167,9 +153,7 @@ private slots:
     {
         UiHarness ui(QSize(320, 480));
         ownRecipes(ui, 1);
-        FakeService::Answer hang;
-        hang.kind = FakeService::Answer::NoAnswer;
-        ui.service.once("add_ingredient", hang);
+        ui.service.once("add_ingredient", FakeService::noAnswer());
         ui.service.once("add_ingredient", FakeService::status(503));
         ui.service.once("add_ingredient", FakeService::refusal(400, "A line may have up to 500 characters"));
         ui.service.replyXml("add_ingredient",
@@ -187,15 +171,11 @@ private slots:
         field->keyPressed(13);
         field->setText(QStringLiteral("gula")); // typing the next line before the refusal comes
         ObservableList *lines = view->localIngredientsList();
-        auto state = [&](int i) {
-            auto *line = lines->objectAt<LineVO>(i);
-            return line ? line->sendState() : QStringLiteral("<none>");
-        };
-        QVERIFY(ui.waitFor([&] { return state(4) == "failed" && state(5) == "refused"; }));
-        QCOMPARE(state(3), QStringLiteral("sending"));
+        QVERIFY(ui.waitFor([&] { return stateOf(lines, 4) == "failed" && stateOf(lines, 5) == "refused"; }));
+        QCOMPARE(stateOf(lines, 3), QByteArray("sending"));
         ui.render();
         auto status = [&](int i) {
-            QQuickItem *item = row(ui, QStringLiteral("localIngredientsList"), i);
+            QQuickItem *item = ui.itemAt(QStringLiteral("localIngredientsList"), i);
             QQuickItem *label = item ? item->findChild<QQuickItem *>(QStringLiteral("sendStatusLabel")) : nullptr;
             return label && label->isVisible() ? label->property("text").toString() : QString();
         };
@@ -206,10 +186,10 @@ private slots:
         QCOMPARE(ui.textOf(QStringLiteral("faultLabel")), QStringLiteral("A line may have up to 500 characters"));
         shots(ui, QStringLiteral("EditRecipe2-line-states"));
 
-        QQuickItem *failed = row(ui, QStringLiteral("localIngredientsList"), 4);
+        QQuickItem *failed = ui.itemAt(QStringLiteral("localIngredientsList"), 4);
         QTest::mouseClick(ui.window(), Qt::LeftButton, {},
                           failed->mapToScene(QPointF(Density::instance()->scale() * 20, failed->height() / 2)).toPoint());
-        QVERIFY(ui.waitFor([&] { return state(4).isEmpty(); }));
+        QVERIFY(ui.waitFor([&] { return stateOf(lines, 4).isEmpty(); }));
         ui.render();
         QCOMPARE(status(4), QString());
         QCOMPARE(lines->objectAt<IngredientVO>(4)->ingredientId(), 105);
@@ -228,10 +208,10 @@ private slots:
         QCOMPARE(ui.textOf(QStringLiteral("recipeNameTI")), QStringLiteral("Rendang Tok"));
         shoot(ui, QStringLiteral("EditRecipe1"));
 
-        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centre(ui.find(QStringLiteral("editdetailsButton"))));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, UiHarness::centreOf(ui.find(QStringLiteral("editdetailsButton"))));
         ui.render();
         QCOMPARE(ui.kinds().last(), QStringLiteral("EditRecipe2"));
-        QVERIFY(row(ui, QStringLiteral("localIngredientsList"), 2));
+        QVERIFY(ui.itemAt(QStringLiteral("localIngredientsList"), 2));
         shoot(ui, QStringLiteral("EditRecipe2"));
         QVERIFY(ui.qmlWarnings().isEmpty());
     }

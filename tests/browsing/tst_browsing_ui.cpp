@@ -1,6 +1,3 @@
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
 #include <QtTest>
 
 #include "UiHarness.h"
@@ -20,18 +17,11 @@ class BrowsingUiTest : public QObject
     // Every visible item of that name on the active screen, top to bottom.
     static QList<QQuickItem *> all(UiHarness &ui, const QString &name)
     {
-        QList<QQuickItem *> found;
         QQuickItem *screen = ui.find(ui.top()->kind());
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible())
-                return;
-            if (item->objectName() == name)
-                found.append(item);
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        if (screen)
-            walk(screen);
+        if (!screen)
+            return {};
+        QList<QQuickItem *> found =
+            UiHarness::findAll(screen, [&](QQuickItem *item) { return item->objectName() == name; });
         std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
             const QPointF pa = a->mapToScene(QPointF()), pb = b->mapToScene(QPointF());
             return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
@@ -39,15 +29,10 @@ class BrowsingUiTest : public QObject
         return found;
     }
 
-    static QPoint centre(QQuickItem *item)
-    {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    }
-
     static void click(UiHarness &ui, QQuickItem *item)
     {
         QVERIFY(item);
-        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centre(item));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, UiHarness::centreOf(item));
         ui.render(50);
     }
 
@@ -243,7 +228,7 @@ private slots:
 
         // A drag along the page strip scrolls it and turns no page.
         QQuickItem *strip = ui.find(QStringLiteral("list1"));
-        const QPoint stripCentre = centre(strip);
+        const QPoint stripCentre = UiHarness::centreOf(strip);
         drag(ui, stripCentre + QPoint(120, 0), stripCentre - QPoint(120, 0));
         QTest::qWait(200);
         QCOMPARE(ui.kinds().size(), 3);
@@ -275,7 +260,8 @@ private slots:
         ui.startUp();
         QVERIFY(ui.waitFor([&] { return ui.locator()->listOfKuveresArray()->count() == 10; }));
         ui.top<NewHomeView>()->allKuveroButton_clickHandler();
-        ui.render(300);
+        QVERIFY(ui.waitFor([&] { return ui.top()->kind() == QStringLiteral("ListOfRecipesView")
+                                        && !ui.stack()->transitionRunning(); }));
         for (int move = 0; move < 3; ++move) {
             const int depth = ui.stack()->depth();
             QPointer<QQuickItem> outgoing = ui.find(QStringLiteral("ListOfRecipesView"));
@@ -287,8 +273,7 @@ private slots:
             QQuickItem *outgoingList = outgoing->findChild<QQuickItem *>(QStringLiteral("list"));
             QVERIFY(outgoingList && outgoingList->property("count").toInt() == 10);
             QVERIFY(ui.waitFor([&] { return !ui.stack()->transitionRunning(); }));
-            ui.render(100);
-            QVERIFY(!outgoing); // then its layout goes
+            QVERIFY(ui.waitFor([&] { return !outgoing; })); // then its layout goes
         }
         QCOMPARE(ui.kinds().count(QStringLiteral("ListOfRecipesView")), 4);
         const int rowsOnTop = ui.find(QStringLiteral("list"))->property("count").toInt();
@@ -324,10 +309,9 @@ private slots:
         QMetaObject::invokeMethod(ui.top(), "kuveroDetailPageBackButton_clickHandler");
         QVERIFY(ui.waitFor([&] { return ui.top()->kind() == QStringLiteral("ListOfRecipesView")
                                         && !ui.stack()->transitionRunning(); }));
-        ui.render(100);
-        QCOMPARE(ui.find(QStringLiteral("list")), list);
-        QCOMPARE(list->property("count").toInt(), 10);
-        QCOMPARE(list->property("contentY").toReal(), scrolled);
+        QTRY_COMPARE(ui.find(QStringLiteral("list")), list);
+        QTRY_COMPARE(list->property("count").toInt(), 10);
+        QTRY_COMPARE(list->property("contentY").toReal(), scrolled);
         noWarnings(ui);
         ui.closeAllPopups();
     }
@@ -391,7 +375,7 @@ private slots:
         QCOMPARE(ui.locator()->searchString(), QStringLiteral("Daging"));
         const QList<QQuickItem *> spinners = all(ui, QStringLiteral("rowBusySpinner"));
         QCOMPARE(spinners.size(), 1);
-        QVERIFY(qAbs(centre(spinners[0]).y() - centre(names[2]).y()) < 4); // in the tapped row
+        QVERIFY(qAbs(UiHarness::centreOf(spinners[0]).y() - UiHarness::centreOf(names[2]).y()) < 4); // in the tapped row
         shoot(ui, QStringLiteral("categories"));
         ui.service.releaseAll();
         QVERIFY(ui.waitFor([&] { return ui.kinds().size() == 3; }));

@@ -1,11 +1,8 @@
 #include <QtTest>
-#include <QBuffer>
 #include <QImage>
 
 #include "FakeService.h"
 #include "service/FileUpload.h"
-
-Q_DECLARE_METATYPE(FakeService::Answer)
 
 // The photo upload as the service sees it.
 class FileUploadTest : public QObject
@@ -27,16 +24,7 @@ class FileUploadTest : public QObject
     {
         QImage image(64, 48, QImage::Format_RGB32);
         image.fill(Qt::yellow);
-        return makeFile(name, encoded(image, "jpeg"));
-    }
-
-    static QByteArray encoded(const QImage &image, const char *format)
-    {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, format);
-        return bytes;
+        return makeFile(name, FakeService::encode(image, "jpeg"));
     }
 
     // A camera's JPEG: stored on its side, with an Exif block saying how to
@@ -45,7 +33,7 @@ class FileUploadTest : public QObject
     {
         QImage image(stored, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
-        const QByteArray jpeg = encoded(image, "jpeg");
+        const QByteArray jpeg = FakeService::encode(image, "jpeg");
         const QByteArray tiff = QByteArray("MM\x00\x2a\x00\x00\x00\x08", 8) + QByteArray("\x00\x01", 2)
             + QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00", 12) + QByteArray(4, '\0');
         const QByteArray exif = QByteArray("Exif\x00\x00", 6) + tiff;
@@ -70,7 +58,7 @@ private slots:
         service.always("xml/attachment/", FakeService::text("ok"));
         QImage photo(300, 200, QImage::Format_RGB32);
         photo.fill(Qt::red);
-        const QString path = makeFile("nasi lemak.jpg", encoded(photo, "jpeg"));
+        const QString path = makeFile("nasi lemak.jpg", FakeService::encode(photo, "jpeg"));
         HttpFileUpload upload;
         QStringList events;
         connect(&upload, &FileUpload::started, this, [&] { events << "started"; });
@@ -113,7 +101,7 @@ private slots:
         QImage wide(3000, 1000, QImage::Format_ARGB32);
         wide.fill(QColor(200, 100, 50, 128));
         wide.setText(QStringLiteral("Location"), QStringLiteral("3.1390 N, 101.6869 E"));
-        QTest::newRow("large PNG with a text") << encoded(wide, "png") << "wide.png" << QSize(2048, 682);
+        QTest::newRow("large PNG with a text") << FakeService::encode(wide, "png") << "wide.png" << QSize(2048, 682);
         QTest::newRow("camera JPEG on its side") << cameraJpeg(QSize(4000, 3000)) << "IMG_0001.JPG" << QSize(1536, 2048);
         QTest::newRow("small camera JPEG") << cameraJpeg(QSize(400, 300)) << "kecil.jpg" << QSize(300, 400);
         const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00"
@@ -151,7 +139,7 @@ private slots:
         QSignalSpy done(&upload, &FileUpload::completed);
         QImage photo(40, 30, QImage::Format_RGB32);
         photo.fill(Qt::blue);
-        QVERIFY(upload.start(QUrl::fromLocalFile(makeFile("a\"b.png", encoded(photo, "png")))));
+        QVERIFY(upload.start(QUrl::fromLocalFile(makeFile("a\"b.png", FakeService::encode(photo, "png")))));
         QVERIFY(done.wait());
         QVERIFY(service.lastRequest().body.contains("name=\"Filedata\"; filename=\"ab.jpg\""));
     }
@@ -194,7 +182,7 @@ private slots:
         QTest::newRow("picture header only") << makeFile("fake.png", "\x89PNG\r\n\x1a\nnot really");
         QImage bmp(20, 20, QImage::Format_RGB32);
         bmp.fill(Qt::gray);
-        QTest::newRow("BMP, which the service refuses") << makeFile("old.bmp", encoded(bmp, "bmp"));
+        QTest::newRow("BMP, which the service refuses") << makeFile("old.bmp", FakeService::encode(bmp, "bmp"));
     }
     void notAPictureFailsBeforeSending()
     {

@@ -1,5 +1,4 @@
 #include <QAbstractNetworkCache>
-#include <QBuffer>
 #include <QImage>
 #include <QStandardPaths>
 #include <QtTest>
@@ -20,10 +19,7 @@ class PicturesTest : public QObject
     {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, format);
-        return buffer.data();
+        return FakeService::encode(image, format);
     }
 
     // Waits for one fetch; returns its error ("" on success).
@@ -157,13 +153,8 @@ private slots:
         QCOMPARE(service.targets("fetch_recipes").size(), 1);
         QCOMPARE(service.requestCount(), Pictures::kMaxTransfers + 1);
         service.setHolding(false);
-        while (service.heldCount() > 0 || done < 12) { // the queued ones follow as the first ones end
-            service.releaseAll();
-            QTest::qWait(10);
-            if (!QTest::qWaitFor([&] { return done == 12 || service.heldCount() > 0; }, 5000))
-                break;
-        }
-        QCOMPARE(done, 12);
+        service.releaseAll(); // the queued ones follow as the first ones end
+        QTRY_COMPARE_WITH_TIMEOUT(done, 12, 5000);
     }
 
     // Only the service's own pictures are fetched.

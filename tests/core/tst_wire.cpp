@@ -6,10 +6,9 @@
 #include "FakeService.h"
 #include "common/MyKuveroUrlConstant.h"
 #include "service/FileUpload.h"
+#include "TransferLimitsGuard.h"
 #include "service/Network.h"
 #include "service/ServiceRequest.h"
-
-Q_DECLARE_METATYPE(FakeService::Answer)
 
 // What ServiceRequest puts on the wire and how each request ends, against
 // FakeService with the real network stack.
@@ -232,11 +231,10 @@ private slots:
     {
         FakeService service;
         service.always("fetch_recipes", FakeService::trickle("<recipes>" + QByteArray(4096, ' ') + "</recipes>", 50));
-        const int saved = Network::transferDeadlineMs();
+        const TransferLimitsGuard limits;
         Network::setTransferDeadlineMs(600);
         ServiceRequest request;
         const Outcome outcome = run(request, "fetch_recipes", {}, 10000);
-        Network::setTransferDeadlineMs(saved);
         QCOMPARE(outcome.faults, 1);
         QCOMPARE(outcome.results, 0);
         QVERIFY(QTest::qWaitFor([&] { return service.openStreams() == 0; }));
@@ -261,13 +259,12 @@ private slots:
         FakeService service;
         service.replyXml("fetch_recipes", "<recipes/>");
         service.setHolding(true);
-        const int saved = Network::transferTimeoutMs();
+        const TransferLimitsGuard limits;
         Network::setTransferTimeoutMs(300);
         ServiceRequest request;
         QElapsedTimer timer;
         timer.start();
         const Outcome outcome = run(request, "fetch_recipes");
-        Network::setTransferTimeoutMs(saved);
         QCOMPARE(outcome.faults, 1);
         QCOMPARE(outcome.results, 0);
         QVERIFY(timer.elapsed() >= 250);

@@ -462,10 +462,8 @@ private slots:
         QVERIFY(!e2e.settingsText().contains(QStringLiteral("masak123")));
 
         // The restored sign-in still speaks for its member: a recipe can be written.
-        QVERIFY(e2e.waitForControl(QStringLiteral("createRecipeButton")));
         QVERIFY(e2e.click(QStringLiteral("createRecipeButton")));
         QVERIFY(e2e.waitForTop(QStringLiteral("CreateRecipeView")));
-        QVERIFY(e2e.waitForControl(QStringLiteral("recipeNameTI")));
         QVERIFY(e2e.type(QStringLiteral("recipeNameTI"), QStringLiteral("Laksa Selepas Mula Semula")));
         QVERIFY(e2e.type(QStringLiteral("servingTI"), QStringLiteral("2 orang")));
         QVERIFY(e2e.type(QStringLiteral("descriptionTA"), QStringLiteral("Ditulis selepas aplikasi dibuka semula.")));

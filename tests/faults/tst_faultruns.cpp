@@ -3,6 +3,7 @@
 #include "UiHarness.h"
 #include "common/MyKuveroUrlConstant.h"
 #include "components/TextInputHint.h"
+#include "TransferLimitsGuard.h"
 #include "service/Network.h"
 #include "service/ServiceRequest.h"
 #include "views/authoring/CreateRecipeView.h"
@@ -74,7 +75,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QByteArray, body);
         UiHarness ui;
-        const int timeout = Network::transferTimeoutMs();
+        const TransferLimitsGuard limits;
         if (mode == QLatin1String("500"))
             ui.service.fallback(FakeService::status(500));
         else if (mode == QLatin1String("close"))
@@ -170,7 +171,6 @@ private slots:
         const ServiceRequest::Tally t = ServiceRequest::tally();
         QVERIFY(balanced(t));
         QVERIFY(t.sent > 10);
-        Network::setTransferTimeoutMs(timeout);
         ui.service.setHolding(false);
     }
 };

@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -6,12 +5,11 @@
 
 #include "UiHarness.h"
 #include "common/MyKuveroUrlConstant.h"
+#include "TransferLimitsGuard.h"
 #include "service/Network.h"
 #include "service/RecordMapping.h"
 #include "service/ServiceRequest.h"
 #include "vo/KuveroesVO.h"
-
-Q_DECLARE_METATYPE(FakeService::Answer)
 
 // The app against a hostile service: markup in members' texts, pictures that
 // never end, trickle, lie about their size or are not pictures at all, and
@@ -26,28 +24,17 @@ class HostileTest : public QObject
     // Every visible text item whose text holds `needle`.
     static QList<QQuickItem *> textsWith(UiHarness &ui, const QString &needle)
     {
-        QList<QQuickItem *> found;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible())
-                return;
-            if (item->metaObject()->indexOfProperty("textFormat") >= 0
-                && item->property("text").toString().contains(needle))
-                found.append(item);
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(ui.window()->contentItem());
-        return found;
+        return UiHarness::findAll(ui.window()->contentItem(), [&](QQuickItem *item) {
+            return item->metaObject()->indexOfProperty("textFormat") >= 0
+                && item->property("text").toString().contains(needle);
+        });
     }
 
     static QByteArray png(QSize size = QSize(40, 30))
     {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::darkRed);
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return buffer.data();
+        return FakeService::encode(image);
     }
 
     static quint32 crc32(const QByteArray &data)
@@ -87,13 +74,6 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         Network::clearCache(); // no picture from an earlier run
-        m_timeout = Network::transferTimeoutMs();
-        m_deadline = Network::transferDeadlineMs();
-    }
-    void cleanup()
-    {
-        Network::setTransferTimeoutMs(m_timeout);
-        Network::setTransferDeadlineMs(m_deadline);
     }
 
     // Markup in every text a member writes is drawn as it was typed: no tag
@@ -139,7 +119,7 @@ private slots:
             ui.locator()->setRecipeAuthor(author);
             ui.stack()->pushView(QLatin1String(visit.kind));
             QVERIFY(AppHarness::waitFor([&] { return textsWith(ui, QStringLiteral("<img src=")).size() >= visit.texts; }));
-            ui.render(200);
+            QVERIFY(AppHarness::waitFor([&] { return !ui.stack()->transitionRunning(); }));
             for (QQuickItem *text : textsWith(ui, QStringLiteral("<"))) {
                 QVERIFY2(text->property("textFormat").toInt() == 0, // PlainText
                          qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(visit.kind), text->property("text").toString())));
@@ -188,6 +168,7 @@ private slots:
     {
         QFETCH(FakeService::Answer, answer);
         QFETCH(int, status);
+        const TransferLimitsGuard limits;
         Network::setTransferDeadlineMs(2000); // the trickle would take minutes
         UiHarness ui;
         ui.service.replyXml("fetch_recipes", Xml::recipes(1));
@@ -236,7 +217,7 @@ private slots:
                  RecordMapping::kMaxLines);
         ui.stack()->popToFirstView();
         ui.stack()->pushView(QStringLiteral("LatestKuveroView"));
-        ui.render(200);
+        QVERIFY(AppHarness::waitFor([&] { return !ui.stack()->transitionRunning(); }));
         QCOMPARE(ui.kinds().last(), QStringLiteral("LatestKuveroView"));
     }
 
@@ -280,10 +261,6 @@ private slots:
         QVERIFY(dynamic_cast<GuardedNetworkManager *>(qmlEngine(ui.window())->networkAccessManager()));
         QCOMPARE(pictureRequests(), 9);
     }
-
-private:
-    int m_timeout = 0;
-    int m_deadline = 0;
 };
 
 QTEST_MAIN(HostileTest)

@@ -7,8 +7,6 @@
 #include "views/glossary/GlossaryView.h"
 #include "vo/GlossaryVO.h"
 
-Q_DECLARE_METATYPE(FakeService::Answer)
-
 namespace {
 const QByteArray kMessage = "Error sending request, please check your internet connection!";
 

@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include <QBuffer>
 #include <QPainter>
 
 #include "UiHarness.h"
@@ -32,7 +31,7 @@ const Term kTerms[] = {
 };
 constexpr int kTermCount = int(std::size(kTerms));
 
-QByteArray picture(int id)
+QImage picture(int id)
 {
     QImage image(240, 160, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -44,11 +43,7 @@ QByteArray picture(int id)
     painter.setBrush(QColor(255, 255, 255, 90));
     painter.drawEllipse(QPoint(120, 80), 50, 50);
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return image;
 }
 
 QByteArray glossaryPage(int page, int totalPages)
@@ -77,19 +72,13 @@ void serve(UiHarness &ui, int pages)
     for (int page = 1; page <= pages; ++page) {
         ui.service.replyXml("fetch_glossaries?page=" + QByteArray::number(page), glossaryPage(page, -1));
         for (int i = 0; i < kTermCount; ++i) {
-            FakeService::Answer png = FakeService::xml(picture(page * 100 + i));
-            png.contentType = "image/png";
-            ui.service.always("picture/glossary/" + QByteArray::number(page * 100 + i) + ".png", png);
+            ui.service.always("picture/glossary/" + QByteArray::number(page * 100 + i) + ".png",
+                              FakeService::png(picture(page * 100 + i)));
         }
     }
     ui.startUp();
     QVERIFY(ui.waitFor([&] { return ui.locator()->glossaryPaginationArray()->count() == pages; }));
     ui.settle();
-}
-
-QPoint centreOf(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
 void drag(QWindow *window, QPoint from, QPoint by)
@@ -99,16 +88,6 @@ void drag(QWindow *window, QPoint from, QPoint by)
         QTest::mouseMove(window, from + by * step / 10, 16);
     }
     QTest::mouseRelease(window, Qt::LeftButton, {}, from + by, 16);
-}
-
-QQuickItem *rowAt(UiHarness &ui, int index)
-{
-    auto *list = ui.find(QStringLiteral("list"));
-    if (!list)
-        return nullptr;
-    QQuickItem *row = nullptr;
-    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
-    return row;
 }
 
 // The page requests the service saw, pictures left out.
@@ -164,7 +143,7 @@ private slots:
         ui.shot(QStringLiteral("glossary"), QStringLiteral("list-page1-") + name);
 
         // The buttons refill the list in place; the strip follows the page.
-        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centreOf(ui.find(QStringLiteral("last"))));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, UiHarness::centreOf(ui.find(QStringLiteral("last"))));
         QVERIFY(ui.waitFor([&] { return !ui.top()->busyVisible(); }));
         ui.render(400);
         QCOMPARE(pageRequests(ui).last(), "fetch_glossaries?page=" + pageCount.toLatin1());
@@ -195,9 +174,9 @@ private slots:
         serve(ui, 5);
         ui.top()->glossaryButton_clickHandler();
         ui.render();
-        QQuickItem *row = rowAt(ui, 2);
+        QQuickItem *row = ui.itemAt(QStringLiteral("list"), 2);
         QVERIFY(row);
-        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centreOf(row));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, UiHarness::centreOf(row));
         ui.render(400);
         QCOMPARE(ui.kinds().last(), QStringLiteral("GlossaryDetailView"));
         QCOMPARE(ui.locator()->glossaryListIndex(), 2);
@@ -208,11 +187,11 @@ private slots:
         ui.shot(QStringLiteral("glossary"), QStringLiteral("entry-") + size);
 
         QTest::mouseClick(ui.window(), Qt::LeftButton, {},
-                          centreOf(ui.find(QStringLiteral("glossaryDetailPageBackButton"))));
+                          UiHarness::centreOf(ui.find(QStringLiteral("glossaryDetailPageBackButton"))));
         ui.render();
         QCOMPARE(ui.kinds(), (QStringList{"NewHomeView", "GlossaryView"}));
         QVERIFY(ui.find(QStringLiteral("list")));
-        QCOMPARE(rowAt(ui, 2)->state(), QStringLiteral("normal"));
+        QCOMPARE(ui.itemAt(QStringLiteral("list"), 2)->state(), QStringLiteral("normal"));
         QVERIFY2(ui.qmlWarnings().isEmpty(), qPrintable(ui.qmlWarnings().join(QLatin1Char('\n'))));
     }
 
@@ -223,7 +202,7 @@ private slots:
         ui.top()->glossaryButton_clickHandler();
         ui.render();
         ui.service.clearRequests();
-        const QPoint middle = centreOf(ui.find(QStringLiteral("list")));
+        const QPoint middle = UiHarness::centreOf(ui.find(QStringLiteral("list")));
 
         // A vertical drag scrolls; a swipe right on page 1 has no page to show.
         drag(ui.window(), middle + QPoint(0, 100), QPoint(10, -200));
@@ -251,7 +230,7 @@ private slots:
         ui.service.clearRequests();
         QQuickItem *cell = ui.find(QStringLiteral("glossaryPage3"));
         QVERIFY(cell);
-        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centreOf(cell));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, UiHarness::centreOf(cell));
         QVERIFY(ui.waitFor([&] { return ui.kinds().size() == 3; }));
         ui.render(400);
         QCOMPARE(pageRequests(ui), QList<QByteArray>{"fetch_glossaries?page=3"});
@@ -259,7 +238,7 @@ private slots:
         QCOMPARE(ui.find(QStringLiteral("glossaryPage3"))->state(), QStringLiteral("selected"));
 
         // An earlier cell pops back onto the screen beneath.
-        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centreOf(ui.find(QStringLiteral("glossaryPage2"))));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, UiHarness::centreOf(ui.find(QStringLiteral("glossaryPage2"))));
         QVERIFY(ui.waitFor([&] { return ui.kinds().size() == 2; }));
         ui.render(400);
         QCOMPARE(ui.textOf(QStringLiteral("pageIndexlabel")), QStringLiteral("2 / 5"));

@@ -1,5 +1,4 @@
 #include <QtTest>
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 

@@ -5,8 +5,6 @@
 #include "platform/WebSocialClient.h"
 #include "views/recipe/RecipeDetailView.h"
 
-Q_DECLARE_METATYPE(FakeService::Answer)
-
 using namespace Detail;
 
 namespace {

@@ -10,8 +10,7 @@ namespace {
 void click(UiHarness &ui, QQuickItem *item)
 {
     QVERIFY(item);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(ui.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTest::mouseClick(ui.window(), Qt::LeftButton, Qt::NoModifier, UiHarness::centreOf(item));
     ui.render(50);
 }
 

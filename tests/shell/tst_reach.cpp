@@ -1,12 +1,11 @@
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QtTest>
 #include <functional>
 
+#include "../authoring/AuthoringFixture.h"
+#include "../recipe/DetailFixture.h"
 #include "UiHarness.h"
 #include "shell/Density.h"
 #include "components/AlertWithButton.h"
@@ -73,13 +72,8 @@ void servePicture(FakeService &service, const QByteArray &path, int shade)
 
 void signIn(AppHarness &h)
 {
-    auto *user = new UserVO;
-    user->setUserId(7);
-    user->setUserLogin(QStringLiteral("aminah"));
-    user->setEmail(QStringLiteral("aminah@example.com"));
-    h.locator()->setCurrentUser(user);
-    h.settings.values.insert(QStringLiteral("userid"), QStringLiteral("7"));
-    h.settings.values.insert(QStringLiteral("userlogin"), QStringLiteral("aminah"));
+    Detail::signIn(h);
+    h.locator()->currentUser()->setEmail(QStringLiteral("aminah@example.com"));
 }
 
 // kuveresArray holds the user's own recipes, the one at index 1 with its lines.
@@ -387,12 +381,9 @@ private slots:
         else
             ui.service.replyXml("fetch_recipes?page=2", recipes(4, 7));
         ui.service.setHolding(true);
-        QQuickItem *strip = ui.find(QStringLiteral("list1"));
-        QQuickItem *cell = nullptr;
-        QMetaObject::invokeMethod(strip, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, cell), Q_ARG(int, 1));
+        QQuickItem *cell = ui.itemAt(QStringLiteral("list1"), 1);
         QVERIFY(cell);
-        const QPointF centre = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2));
-        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centre.toPoint());
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, UiHarness::centreOf(cell));
         QVERIFY(ui.waitFor([&] { return ui.service.heldCount() == 1; }));
         ui.render();
         QCOMPARE(ui.locator()->listOfKuveresArray()->count(), 0);
@@ -582,10 +573,7 @@ Item {
         UiHarness ui(size);
         signIn(ui);
         QTemporaryDir dir;
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(Qt::darkGreen);
-        const QString path = dir.filePath(QStringLiteral("photo.png"));
-        image.save(path);
+        const QString path = Authoring::writePicture(dir, QStringLiteral("photo.png"), QSize(64, 48));
         auto *view = ui.push<CreateRecipeView>(QStringLiteral("CreateRecipeView"));
         view->attachImageButton_clickHandler();
         ui.picker.choose(QUrl::fromLocalFile(path));

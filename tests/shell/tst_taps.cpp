@@ -1,9 +1,9 @@
 #include <QElapsedTimer>
-#include <QImage>
 #include <QTemporaryDir>
 #include <QMouseEvent>
 #include <QtTest>
 
+#include "../authoring/AuthoringFixture.h"
 #include "UiHarness.h"
 #include "components/AlertWithButton.h"
 #include "views/authoring/CreateRecipeView.h"
@@ -81,11 +81,7 @@ class TapsTest : public QObject
 
     static QQuickItem *row(UiHarness &ui, const QString &child, int index = 0)
     {
-        QQuickItem *list = ui.find(QStringLiteral("list"));
-        if (!list)
-            return nullptr;
-        QQuickItem *item = nullptr;
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+        QQuickItem *item = ui.itemAt(QStringLiteral("list"), index);
         return item ? (child.isEmpty() ? item : item->findChild<QQuickItem *>(child)) : nullptr;
     }
 
@@ -158,10 +154,8 @@ private slots:
         // A category: one search, one result screen, no recipe opened.
         ui.stack()->pushView(QStringLiteral("CategoriesView"));
         settle(ui);
-        QQuickItem *categories = ui.find(QStringLiteral("categoriesList"));
-        QVERIFY(categories);
-        QQuickItem *first = nullptr;
-        QMetaObject::invokeMethod(categories, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0));
+        QQuickItem *first = ui.itemAt(QStringLiteral("categoriesList"), 0);
+        QVERIFY(first);
         doubleTap(ui, first);
         QVERIFY(ui.waitFor([&] { return ui.kinds().constLast() == QStringLiteral("SearchResultView"); }));
         settle(ui);
@@ -172,8 +166,7 @@ private slots:
         ui.service.setHolding(true);
         ui.stack()->pushView(QStringLiteral("CategoriesView"));
         settle(ui);
-        categories = ui.find(QStringLiteral("categoriesList"));
-        QMetaObject::invokeMethod(categories, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 1));
+        first = ui.itemAt(QStringLiteral("categoriesList"), 1);
         doubleTap(ui, first);
         QVERIFY(ui.waitFor([&] { return ui.service.targets("search_recipe").size() == 2; }));
         QTest::qWait(100);
@@ -296,10 +289,8 @@ private slots:
         startUp(ui);
         ui.locator()->setCurrentUser(new UserVO);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("nasi.png"));
-        QImage picture(200, 120, QImage::Format_RGB32);
-        picture.fill(QColor("#E8A33D"));
-        QVERIFY(picture.save(path));
+        const QString path = Authoring::writePicture(dir, QStringLiteral("nasi.png"), QSize(200, 120));
+        QVERIFY(QFileInfo::exists(path));
         ui.service.replyXml("xml/attachment/", "<ok/>");
         ui.service.replyXml("picture_id", "<picture><picture_id>555</picture_id></picture>");
         ui.service.replyXml("create_recipe", "<recipe><recipe_id>77</recipe_id><name>Nasi</name></recipe>");

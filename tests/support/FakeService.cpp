@@ -106,6 +106,13 @@ FakeService::Answer FakeService::closeMidReply()
     return answer;
 }
 
+FakeService::Answer FakeService::noAnswer()
+{
+    Answer answer;
+    answer.kind = Answer::NoAnswer;
+    return answer;
+}
+
 FakeService::Answer FakeService::picture(const QByteArray &bytes, const QByteArray &contentType)
 {
     Answer answer;
@@ -117,11 +124,16 @@ FakeService::Answer FakeService::picture(const QByteArray &bytes, const QByteArr
 
 FakeService::Answer FakeService::png(const QImage &image)
 {
+    return picture(encode(image));
+}
+
+QByteArray FakeService::encode(const QImage &image, const char *format)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return picture(bytes);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 FakeService::Answer FakeService::swatch(int shade, const QSize &size)

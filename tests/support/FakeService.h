@@ -68,9 +68,12 @@ public:
     // An error status with the service's reason as a line of plain text.
     static Answer refusal(int code, const QByteArray &words);
     static Answer closeMidReply();
+    static Answer noAnswer(); // the connection stays open with no reply
     // A picture answer, with the service's cache header.
     static Answer picture(const QByteArray &bytes, const QByteArray &contentType = "image/png");
     static Answer png(const QImage &image);
+    // The image's bytes in this format (Qt's format names).
+    static QByteArray encode(const QImage &image, const char *format = "PNG");
     // A PNG of one of six colours with a light disc, for screens that show pictures.
     static Answer swatch(int shade, const QSize &size);
     static Answer endless(const QByteArray &prefix = {});
@@ -131,3 +134,6 @@ private:
     qint64 m_bytesStreamed = 0;
     int m_openStreams = 0;
 };
+
+// Lets tests use an Answer as a column of QtTest data rows.
+Q_DECLARE_METATYPE(FakeService::Answer)

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QImage>
 #include <QTest>
-#include <functional>
 
 #include "app/SelfTest.h"
 #include "app/Splash.h"
@@ -61,17 +60,36 @@ QQuickItem *UiHarness::find(const QString &objectName) const
 
 QList<QQuickItem *> UiHarness::findAll(const QString &objectName) const
 {
+    return findAll(m_window->contentItem(), [&](QQuickItem *item) { return item->objectName() == objectName; });
+}
+
+QList<QQuickItem *> UiHarness::findAll(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
+{
     QList<QQuickItem *> found;
     std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
         if (!item->isVisible())
             return;
-        if (item->objectName() == objectName)
+        if (match(item))
             found.append(item);
         for (QQuickItem *child : item->childItems())
             walk(child);
     };
-    walk(m_window->contentItem());
+    walk(root);
     return found;
+}
+
+QQuickItem *UiHarness::itemAt(const QString &listName, int index) const
+{
+    QQuickItem *list = find(listName);
+    QQuickItem *item = nullptr;
+    if (list)
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+    return item;
+}
+
+QPoint UiHarness::centreOf(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
 QString UiHarness::textOf(const QString &objectName) const

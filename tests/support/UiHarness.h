@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
+#include <functional>
 
 #include "AppHarness.h"
 
@@ -26,6 +27,14 @@ public:
     QString textOf(const QString &objectName) const; // its "text" property
     // Every visible item in the window with this objectName, in tree order.
     QList<QQuickItem *> findAll(const QString &objectName) const;
+    // The made row `index` of the list view found by that objectName;
+    // nullptr when there is no such list or row.
+    QQuickItem *itemAt(const QString &listName, int index) const;
+    // The item's centre in the window, in whole pixels as a click takes it.
+    static QPoint centreOf(const QQuickItem *item);
+    // Every visible item from `root` down that `match` takes, in tree order;
+    // a hidden item's children are not looked at.
+    static QList<QQuickItem *> findAll(QQuickItem *root, const std::function<bool(QQuickItem *)> &match);
 
     // Saves <build>/screenshots/<group>/<name>.png and returns the path.
     QString shot(const QString &group, const QString &name, int renderMs = 150);
